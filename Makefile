@@ -1,0 +1,43 @@
+# The two commands the README puts first: `make run` and `make test`.
+# Both install what is missing, configure and build before they do anything else.
+
+JOBS ?= $(shell nproc)
+CMAKE_CONFIGURE = cmake --preset
+CMAKE_BUILD = cmake --build --preset
+
+.PHONY: run test deps dev asan tsan release bench fuzz cross clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+dev: deps
+	@$(CMAKE_CONFIGURE) dev >/dev/null
+	@$(CMAKE_BUILD) dev -j $(JOBS)
+
+run: dev
+	@./build/dev/tools/corvane_run
+
+test: deps
+	@$(CMAKE_CONFIGURE) dev >/dev/null
+	@$(CMAKE_BUILD) dev -j $(JOBS)
+	@ctest --preset dev
+	@$(CMAKE_CONFIGURE) asan >/dev/null
+	@$(CMAKE_BUILD) asan -j $(JOBS)
+	@ctest --preset asan
+	@$(CMAKE_CONFIGURE) tsan >/dev/null
+	@$(CMAKE_BUILD) tsan -j $(JOBS)
+	@bash scripts/run-tsan.sh
+	@if [ -x scripts/cross-check.sh ]; then bash scripts/cross-check.sh; fi
+
+release: deps
+	@$(CMAKE_CONFIGURE) release >/dev/null
+	@$(CMAKE_BUILD) release -j $(JOBS)
+
+bench: release
+	@bash scripts/run-bench.sh build/release
+
+fuzz: deps
+	@bash scripts/run-fuzz.sh
+
+clean:
+	rm -rf build
