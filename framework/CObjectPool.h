@@ -1,0 +1,141 @@
+#pragma once
+// Reusable objects kept in one stack per concrete type behind one lock, so any
+// thread can fetch and recycle. The pool never resets an object: each pooled type
+// empties its own fields before it is recycled and sets what it needs after a
+// fetch.
+//
+// A fetched object is held in a Handle, a unique pointer whose deleter recycles it
+// into its pool, so every path (a failed check, a dropped send, an exception)
+// recycles exactly once. The pool must outlive the handles it gave out.
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+#include <typeinfo>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/ClassRegistry.h"
+#include "framework/CorvaneException.h"
+
+namespace Corvane {
+
+template <class T>
+class CObjectPool {
+  static_assert(std::has_virtual_destructor_v<T>,
+                "pooled objects are filed by their run-time class and dropped through T");
+
+ public:
+  // Recycles into the pool that gave the object out; a handle without a pool
+  // (released or default-made) deletes nothing it does not hold.
+  struct Recycler {
+    CObjectPool* pool = nullptr;
+    void operator()(T* obj) const {
+      if (pool) pool->Recycle(std::unique_ptr<T>(obj));
+      else delete obj;
+    }
+  };
+  template <class T2 = T>
+  using Handle = std::unique_ptr<T2, Recycler>;
+
+  explicit CObjectPool(int32_t capacity) : Capacity(capacity) {}
+  CObjectPool(const CObjectPool&) = delete;
+  CObjectPool& operator=(const CObjectPool&) = delete;
+
+  // The newest free object of the class, or a new one made with its parameterless
+  // constructor. A class that cannot be made, or is not a T, raises an error.
+  Handle<T> Fetch(const ClassInfo& type) {
+    std::lock_guard guard(m_Lock);
+    Stack& stack = StackOf(type.Id());
+    if (!stack.empty()) return Take(stack);
+    return Handle<T>(type.CreateAs<T>().release(), Recycler{this});
+  }
+
+  template <class T2>
+  Handle<T2> Fetch() {
+    static_assert(std::is_base_of_v<T, T2>, "only T and its derived classes are pooled");
+    std::lock_guard guard(m_Lock);
+    Stack& stack = StackOf(typeid(T2));
+    if (!stack.empty()) {
+      Handle<T> obj = Take(stack);
+      // Filed under T2's exact class, so the cast cannot fail.
+      return Handle<T2>(static_cast<T2*>(obj.release()), Recycler{this});
+    }
+    return Handle<T2>(new T2(), Recycler{this});
+  }
+
+  template <class T2>
+  int32_t GetPoolCount() {
+    std::lock_guard guard(m_Lock);
+    return static_cast<int32_t>(StackOf(typeid(T2)).size());
+  }
+
+  // Creates objects until the class's stack holds Capacity. Objects pushed before a
+  // failing creation stay.
+  void EnsureCapacity(const ClassInfo& type) {
+    std::lock_guard guard(m_Lock);
+    Stack& stack = StackOf(type.Id());
+    while (static_cast<int32_t>(stack.size()) < Capacity) {
+      std::unique_ptr<T> obj = type.CreateAs<T>();
+      if (!obj) throw CorvaneException("Can not create class '" + type.FullName() + "'.");
+      stack.push_back(std::move(obj));
+    }
+  }
+  template <class T2>
+  void EnsureCapacity() {
+    EnsureCapacity(ClassOf<T2>());
+  }
+
+  // Files the object under its own run-time class while that stack holds Capacity
+  // or fewer (so up to Capacity + 1 stay); otherwise it is dropped.
+  void Recycle(std::unique_ptr<T> obj) {
+    if (!obj) return;
+    std::lock_guard guard(m_Lock);
+    const T& ref = *obj;
+    Stack& stack = StackOf(typeid(ref));
+    assert(std::find(stack.begin(), stack.end(), obj) == stack.end() &&
+           "object recycled twice");
+    if (static_cast<int32_t>(stack.size()) <= Capacity) stack.push_back(std::move(obj));
+  }
+  template <class T2>
+  void Recycle(Handle<T2>&& obj) {
+    Recycle(std::unique_ptr<T>(obj.release()));
+  }
+
+  // A diagnostic hook that writes nothing; the typed form makes sure the stack of
+  // T2 exists.
+  void LogDetail() {}
+  template <class T2>
+  void LogDetail() {
+    std::lock_guard guard(m_Lock);
+    StackOf(typeid(T2));
+  }
+
+  const int32_t Capacity;
+
+ private:
+  using Stack = std::vector<std::unique_ptr<T>>;
+
+  Stack& StackOf(std::type_index type) {
+    auto it = m_Dict.find(type);
+    if (it != m_Dict.end()) return it->second;
+    Stack& stack = m_Dict[type];
+    // Room for the Capacity + 1 objects that may stay, so recycling never allocates.
+    stack.reserve(static_cast<std::size_t>(std::max<int32_t>(Capacity, 0)) + 1);
+    return stack;
+  }
+
+  Handle<T> Take(Stack& stack) {
+    Handle<T> obj(stack.back().release(), Recycler{this});
+    stack.pop_back();
+    return obj;
+  }
+
+  std::unordered_map<std::type_index, Stack> m_Dict;
+  std::recursive_mutex m_Lock;  // re-entrant: constructors of pooled objects may use the pool
+};
+
+}  // namespace Corvane

@@ -1,0 +1,79 @@
+#pragma once
+// Synchronous dispatch by unsigned 32-bit id: every listener of an id is called at
+// once, in registration order, with a sender and a parameter. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/EventBase.h"
+
+namespace Corvane {
+
+template <class T0, class T1>
+class EventMsgPool {
+ public:
+  using Action = EventAction<T0, T1>;
+  using Entry = EventBase<T0, T1>;
+  using Map = std::unordered_map<uint32_t, std::unique_ptr<Entry>>;
+
+  EventMsgPool() = default;
+  EventMsgPool(const EventMsgPool&) = delete;
+  EventMsgPool& operator=(const EventMsgPool&) = delete;
+  virtual ~EventMsgPool() = default;
+
+  // Forgets every id and listener. During a firing the entries being walked are
+  // kept aside until the outermost firing returns, so that walk finishes over its
+  // detached list.
+  virtual void Clear() {
+    if (m_Firing > 0) {
+      for (auto& [id, entry] : m_dict_evts) m_Detached.push_back(std::move(entry));
+    }
+    m_dict_evts.clear();
+  }
+
+  // Registers eact for id; an empty listener is ignored.
+  virtual void AddEvent(uint32_t id, const Action& eact) {
+    if (!eact) return;
+    auto it = m_dict_evts.find(id);
+    if (it != m_dict_evts.end()) {
+      it->second->AddListener(eact);
+      return;
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->EventId(id);
+    entry->AddListener(eact);
+    m_dict_evts.emplace(id, std::move(entry));
+  }
+
+  // Unregisters eact from id; the entry stays even when it becomes empty.
+  void RemoveEvent(uint32_t id, const Action& eact) {
+    auto it = m_dict_evts.find(id);
+    if (it != m_dict_evts.end()) it->second->RemoveListener(eact);
+  }
+
+  virtual void FireEvent(uint32_t id, T0 t0, T1 t1) {
+    auto it = m_dict_evts.find(id);
+    if (it == m_dict_evts.end()) return;
+    FiringScope scope(*this);
+    it->second->Invoke(t0, t1);
+  }
+
+  Map& DictEvents() noexcept { return m_dict_evts; }
+  const Map& DictEvents() const noexcept { return m_dict_evts; }
+
+ private:
+  struct FiringScope {
+    explicit FiringScope(EventMsgPool& p) : pool(p) { ++pool.m_Firing; }
+    ~FiringScope() {
+      if (--pool.m_Firing == 0 && !pool.m_Detached.empty()) pool.m_Detached.clear();
+    }
+    EventMsgPool& pool;
+  };
+
+  Map m_dict_evts;
+  int m_Firing = 0;
+  std::vector<std::unique_ptr<Entry>> m_Detached;  // entries cleared while being fired
+};
+
+}  // namespace Corvane
