@@ -1,0 +1,107 @@
+// A client-mode and a server-mode service on one fake clock, joined through a proxy
+// that loses and reorders datagrams.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/KService.h"
+#include "platform/kcp/ikcp.h"
+#include "tests/net_kcp/FakeKcpClock.h"
+#include "tools/testframeserver/FaultProxy.h"
+
+namespace Corvane {
+namespace {
+
+constexpr int kMss = 470 - 24;
+
+std::string Pattern(std::size_t size, int seed) {
+  std::string s(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) s[i] = static_cast<char>((i * 7 + static_cast<std::size_t>(seed) * 13) & 0xff);
+  return s;
+}
+
+class KcpLinkTest : public ::testing::TestWithParam<FaultSettings> {
+ protected:
+  KcpLinkTest()
+      : server(IPEndPoint("127.0.0.1", 0),
+               [this](const std::shared_ptr<AChannel>& channel) {
+                 auto k = std::static_pointer_cast<KChannel>(channel);
+                 accepted.push_back(k);
+                 // Echo every message back to the client.
+                 k->Kcp_Rv_Act = [this](KChannel& c, std::vector<char>&& m) {
+                   atServer.emplace_back(m.begin(), m.end());
+                   c.KcpSend(m.data(), 0, static_cast<int>(m.size()));
+                 };
+               },
+               clock),
+        proxy(IPEndPoint("127.0.0.1", server.LocalEndPoint().Port()), GetParam()),
+        client(clock) {}
+
+  void Tick() {
+    clock.Advance(1);
+    client.Update();
+    proxy.Poll(clock.NowMs());
+    server.Update();
+    proxy.Poll(clock.NowMs());
+  }
+
+  Testing::FakeKcpClock clock{100};
+  std::vector<std::shared_ptr<KChannel>> accepted;
+  std::vector<std::string> atServer, atClient;
+  KService server;
+  FaultProxy proxy;
+  KService client;
+};
+
+TEST_P(KcpLinkTest, MessagesAroundTheSegmentSizeArriveOnceAndInOrderBothWays) {
+  auto channel = client.ConnectChannel(proxy.LocalEndPoint());
+  channel->Kcp_Rv_Act = [this](KChannel&, std::vector<char>&& m) { atClient.emplace_back(m.begin(), m.end()); };
+  std::vector<std::string> sent;
+  const std::size_t sizes[] = {kMss - 1, kMss, kMss + 1, IKCP_MAX_FRAGMENTS * kMss, 8, 3 * kMss};
+  for (int round = 0; round < 4; ++round) {
+    for (std::size_t size : sizes) {
+      sent.push_back(Pattern(size, static_cast<int>(sent.size())));
+      channel->KcpSend(sent.back().data(), 0, static_cast<int>(size));
+    }
+  }
+  for (int ms = 0; ms < 120000 && atClient.size() < sent.size(); ++ms) Tick();
+
+  EXPECT_EQ(atServer, sent);
+  EXPECT_EQ(atClient, sent);
+  ASSERT_EQ(accepted.size(), 1u);
+  EXPECT_TRUE(channel->IsConnected());
+  EXPECT_EQ(channel->RemoteConn(), accepted[0]->LocalConn());
+  EXPECT_EQ(accepted[0]->RemoteConn(), channel->LocalConn());
+  if (GetParam().loss > 0) {
+    EXPECT_GT(proxy.Dropped(), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, KcpLinkTest,
+                         ::testing::Values(FaultSettings{0, 0, 0, false, 1}, FaultSettings{0.2, 0, 0, false, 2},
+                                           FaultSettings{0.2, 3, 0.3, false, 3}));
+
+TEST(KServiceServerModeTest, AcceptedChannelsCountFromOneThousandAndOne) {
+  Testing::FakeKcpClock clock;
+  std::vector<std::uint32_t> ids;
+  KService server(
+      IPEndPoint("127.0.0.1", 0),
+      [&](const std::shared_ptr<AChannel>& c) { ids.push_back(c->LocalConn()); }, clock);
+  KService client(clock);
+  auto a = client.ConnectChannel(IPEndPoint("127.0.0.1", server.LocalEndPoint().Port()));
+  auto b = client.ConnectChannel(IPEndPoint("127.0.0.1", server.LocalEndPoint().Port()));
+  for (int ms = 0; ms < 5; ++ms) {
+    clock.Advance(1);
+    server.Update();
+    client.Update();
+  }
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{1001, 1002}));
+  EXPECT_TRUE(a->IsConnected());
+  EXPECT_TRUE(b->IsConnected());
+  EXPECT_EQ(server.ChannelCount(), 2u);  // resent SYNs made no more channels
+}
+
+}  // namespace
+}  // namespace Corvane

@@ -1,0 +1,45 @@
+#pragma once
+// A UDP relay on 127.0.0.1 between one client and an upstream server that loses,
+// delays, reorders or silences datagrams on a seeded random source. Driven by Poll
+// with the caller's clock, so a fake clock gives repeatable runs.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "net/IPEndPoint.h"
+#include "net/UdpSocket.h"
+#include "tools/testframeserver/FaultSettings.h"
+
+namespace Corvane {
+
+class FaultProxy {
+ public:
+  explicit FaultProxy(const IPEndPoint& upstream, const FaultSettings& settings = {});
+
+  IPEndPoint LocalEndPoint() const;
+  void Settings(const FaultSettings& settings);
+  const FaultSettings& Settings() const { return m_Settings; }
+  void Poll(std::uint64_t nowMs);
+
+  std::uint64_t Relayed() const { return m_Relayed; }
+  std::uint64_t Dropped() const { return m_Dropped; }
+
+ private:
+  struct Pending {
+    bool toUpstream;
+    std::vector<char> bytes;
+  };
+
+  UdpSocket m_Socket;
+  IPEndPoint m_Upstream;
+  std::optional<IPEndPoint> m_Client;
+  FaultSettings m_Settings;
+  std::mt19937 m_Rng;
+  std::multimap<std::uint64_t, Pending> m_Pending;  // by due time, in arrival order
+  std::vector<char> m_Buffer;
+  std::uint64_t m_Relayed = 0, m_Dropped = 0;
+};
+
+}  // namespace Corvane
