@@ -1,0 +1,40 @@
+#include "services/resources/AssetPackage.h"
+
+#include "framework/CorvaneException.h"
+
+namespace Corvane {
+
+void AssetPackage::LoadAssetFromJson(const std::string& jsontxt) {
+  nlohmann::json root;
+  try {
+    root = nlohmann::json::parse(jsontxt);
+  } catch (const nlohmann::json::exception& e) {
+    throw CorvaneException(std::string("AssetPackage is not JSON: ") + e.what());
+  }
+  if (!root.is_array()) throw CorvaneException("AssetPackage is not a JSON array");
+  ParseTable(root);
+}
+
+void AssetPackage::ParseTable(const nlohmann::json& array) {
+  m_Dict_Assets.clear();
+  ++m_Version;
+  int position = 0;
+  for (const auto& element : array) {
+    auto item = std::make_unique<AssetItem>();
+    std::string where = "AssetPackage: row " + std::to_string(position) + " (id " + RowReader::IdText(element) + ")";
+    if (!element.is_object() || !item->ParseRow(element)) throw CorvaneException(where + " refused");
+    int id = item->id;
+    if (!m_Dict_Assets.emplace(id, std::move(item)).second) throw CorvaneException(where + " repeats an id");
+    ++position;
+  }
+}
+
+std::vector<const AssetItem*> AssetPackage::GetTagByRange(int id_low, int id_up, int tag) const {
+  std::vector<const AssetItem*> rows;
+  if (id_low > id_up) return rows;
+  for (auto it = m_Dict_Assets.lower_bound(id_low); it != m_Dict_Assets.end() && it->first <= id_up; ++it)
+    if (it->second->Tag == tag) rows.push_back(it->second.get());
+  return rows;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "FakeAssetHost.h"
+#include "framework/CorvaneException.h"
+#include "services/resources/ResourcesManagerMoudle.h"
+
+using namespace Corvane;
+using namespace std::chrono_literals;
+using Corvane::Testing::FakeAssetHost;
+
+namespace {
+
+class SpriteAsset : public HostAsset {};
+
+const char* kTable = R"([
+  {"id":1,"AssetBundleName":"common","AssetName":"gold","ResourceName":"Sprites/gold","des":"","tag":1},
+  {"id":3,"AssetBundleName":"common","AssetName":"note","ResourceName":"Texts/note","des":"","tag":3},
+  {"id":4,"AssetBundleName":"common","AssetName":"missing","ResourceName":"Nowhere/missing","des":"","tag":1},
+  {"id":7,"AssetBundleName":"audio","AssetName":"beep","ResourceName":"Audio/beep","des":"","tag":3}
+])";
+
+struct ResourcesFixture : ::testing::Test {
+  std::shared_ptr<FakeAssetHost> host = std::make_shared<FakeAssetHost>();
+  ResourcesManagerMoudle rmm;
+  AssetClock::time_point now{};
+
+  void SetUp() override {
+    rmm.SetAssetHost(host);
+    rmm.SetClock([this] { return now; });
+    host->AddText("Json/AssetPackage", kTable);
+    host->resources["Sprites/gold"] = std::make_shared<SpriteAsset>();
+    host->AddText("Texts/note", "hello");
+    host->AddText("Audio/beep", "beep");
+  }
+
+  std::string ErrorOf(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "no error";
+  }
+
+  void Frames(int count, float seconds) {
+    for (int i = 0; i < count; ++i) {
+      now += std::chrono::duration_cast<AssetClock::duration>(std::chrono::duration<float>(seconds));
+      rmm.Update(seconds, seconds);
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(ResourcesFixture, LoadsByIdWithTypeCheckAndReportsUnknownIds) {
+  rmm.Init();
+  EXPECT_NE(rmm.LoadAssetById<SpriteAsset>(1), nullptr);
+  EXPECT_EQ(rmm.LoadAssetById<TextAsset>(1), nullptr);  // a sprite, not a text
+  EXPECT_EQ(rmm.LoadAssetById<TextAsset>(3)->text(), "hello");
+  EXPECT_EQ(ErrorOf([&] { rmm.LoadAssetById<TextAsset>(99); }), "Asset id99");
+  EXPECT_EQ(ErrorOf([&] { rmm.LoadAssetById<TextAsset>(99, Asset_Mode::AssetBundle); }), "Asset id99");
+  auto clone = rmm.LoadAssetByIdClone<TextAsset>(3);
+  EXPECT_NE(clone, rmm.LoadAssetById<TextAsset>(3));
+  EXPECT_EQ(clone->text(), "hello");
+}
+
+TEST_F(ResourcesFixture, MissingResourceIsAskedForAgainAndNeverCached) {
+  rmm.Init();
+  int before = host->resourceLoads;
+  EXPECT_EQ(rmm.LoadAssetById<SpriteAsset>(4), nullptr);
+  EXPECT_EQ(rmm.LoadAssetById<SpriteAsset>(4), nullptr);
+  EXPECT_EQ(host->resourceLoads - before, 2);
+  EXPECT_FALSE(rmm.IsResourceCached("Nowhere/missing"));
+  EXPECT_EQ(ErrorOf([&] { rmm.ReadTextFile("Nowhere/missing"); }), "ReadTextFile not find Nowhere/missing");
+}
+
+TEST_F(ResourcesFixture, RangesVisitOnlyHeldIdsAscending) {
+  rmm.Init();
+  std::vector<int> tagged;
+  for (auto* item : rmm.GetAssetPackage().GetTagByRange(0, 10, 3)) tagged.push_back(item->id);
+  EXPECT_EQ(tagged, (std::vector<int>{3, 7}));
+  EXPECT_TRUE(rmm.GetAssetPackage().GetTagByRange(5, 6, 3).empty());
+  rmm.PreLoadRange<TextAsset>(2, 8);
+  EXPECT_TRUE(rmm.IsResourceCached("Texts/note"));
+  EXPECT_TRUE(rmm.IsResourceCached("Audio/beep"));
+}
+
+TEST_F(ResourcesFixture, IdleResourcesExpireAfterSixtySecondsOnlyInAutomaticDetection) {
+  rmm.Init();
+  rmm.LoadAssetById<TextAsset>(3);
+  Frames(59, 1.0f);
+  rmm.LoadAssetById<TextAsset>(3);  // used again: the idle time starts over
+  Frames(59, 1.0f);
+  EXPECT_TRUE(rmm.IsResourceCached("Texts/note"));
+  Frames(1, 1.0f);
+  EXPECT_FALSE(rmm.IsResourceCached("Texts/note"));
+
+  // A fresh load after expiry goes back to the host.
+  int before = host->resourceLoads;
+  rmm.LoadAssetById<TextAsset>(3);
+  EXPECT_EQ(host->resourceLoads - before, 1);
+
+  rmm.Set_Asset_Detect(EAsset_Detect::Asset_Manual);
+  EXPECT_FALSE(host->gcEnabled);
+  int unloads = host->unloadUnusedCalls;
+  Frames(200, 1.0f);
+  EXPECT_TRUE(rmm.IsResourceCached("Texts/note"));
+  EXPECT_EQ(host->unloadUnusedCalls, unloads);  // neither timer acts
+
+  rmm.Set_Asset_Detect(EAsset_Detect::Asset_Auto);
+  EXPECT_TRUE(host->gcEnabled);
+  EXPECT_EQ(host->unloadUnusedCalls, unloads + 1);  // released at once
+  Frames(1, 1.0f);
+  EXPECT_FALSE(rmm.IsResourceCached("Texts/note"));
+}
+
+TEST_F(ResourcesFixture, TheSixtySecondReleaseFiresOncePerUpdate) {
+  rmm.Init();
+  int unloads = host->unloadUnusedCalls;
+  rmm.Update(150.0f, 150.0f);  // one long frame: one release, the rest kept
+  EXPECT_EQ(host->unloadUnusedCalls, unloads + 1);
+  rmm.Update(0.0f, 0.0f);
+  EXPECT_EQ(host->unloadUnusedCalls, unloads + 2);
+}
+
+TEST_F(ResourcesFixture, AsynchronousResourceLoadEndsWithTheCallback) {
+  rmm.Init();
+  std::shared_ptr<TextAsset> got;
+  int calls = 0;
+  auto routine = rmm.LoadResourcesAssetAsync<TextAsset>("Texts/note", [&](const std::shared_ptr<TextAsset>& t) {
+    got = t;
+    ++calls;
+  });
+  RunToEnd(*routine);
+  EXPECT_EQ(calls, 1);
+  ASSERT_NE(got, nullptr);
+  EXPECT_TRUE(rmm.IsResourceCached("Texts/note"));
+  std::shared_ptr<SpriteAsset> wrong = std::make_shared<SpriteAsset>();
+  auto typed = rmm.LoadResourcesAssetAsync<SpriteAsset>("Texts/note", [&](const std::shared_ptr<SpriteAsset>& s) { wrong = s; });
+  RunToEnd(*typed);
+  EXPECT_EQ(wrong, nullptr);
+}
+
+TEST(AssetPackage, RefusesBadRowsWithPositionAndId) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"([{"id":1,"tag":0},{"AssetName":"x","tag":0}])", "AssetPackage: row 1 (id ?) refused"},
+      {R"([{"id":1,"tag":"x"}])", "AssetPackage: row 0 (id 1) refused"},
+      {R"([{"id":2,"tag":0},{"id":2,"tag":1}])", "AssetPackage: row 1 (id 2) repeats an id"},
+      {R"({"id":2})", "AssetPackage is not a JSON array"},
+  };
+  for (const auto& c : cases) {
+    AssetPackage table;
+    try {
+      table.LoadAssetFromJson(c.text);
+      ADD_FAILURE() << c.text;
+    } catch (const CorvaneException& e) {
+      EXPECT_STREQ(e.what(), c.error);
+    }
+  }
+  AssetPackage table;
+  table.LoadAssetFromJson(R"([{"tag":0,"id":5,"extra":1}])");  // any member order, extras ignored
+  EXPECT_NE(table.Find(5), nullptr);
+  EXPECT_FALSE(table.Find(5)->AssetName.has_value());
+}
