@@ -1,0 +1,201 @@
+#pragma once
+// Q32.32 fixed-point number: the number type of every game rule. All operations are
+// integer-only and give the same bits on every platform.
+//
+// Rounding rule (one rule for the whole library):
+//  - Conversions from float and double truncate towards zero, as the game rules ask:
+//    the value times 2^32, computed in the source type's precision.
+//  - Multiplication, division, square root and vector lengths round the exact result
+//    to the nearest representable value; an exact half goes towards +infinity.
+//  - Every result outside the range saturates at MaxValue / MinValue; NaN becomes 0.
+//  - Division by zero gives MaxValue, MinValue or 0 by the sign of the dividend.
+#include <compare>
+#include <cstdint>
+#include <limits>
+
+#include "platform/fixmath/UInt128.h"
+
+namespace FixMath {
+
+class Fix64 {
+ public:
+  static constexpr int FractionBits = 32;
+  static constexpr std::int64_t OneRaw = std::int64_t{1} << FractionBits;
+
+  constexpr Fix64() = default;
+  // From an integer: the integer shifted left by 32 (saturating for 64-bit input).
+  constexpr explicit Fix64(int value) : m_raw(static_cast<std::int64_t>(value) * OneRaw) {}
+
+  static constexpr Fix64 FromRaw(std::int64_t raw) {
+    Fix64 f;
+    f.m_raw = raw;
+    return f;
+  }
+  static constexpr Fix64 FromInt(std::int64_t value) {
+    if (value > (std::numeric_limits<std::int64_t>::max() >> FractionBits)) return MaxValue();
+    if (value < (std::numeric_limits<std::int64_t>::min() >> FractionBits)) return MinValue();
+    return FromRaw(static_cast<std::int64_t>(static_cast<std::uint64_t>(value) << FractionBits));
+  }
+  // The float times 2^32 in single precision, truncated towards zero.
+  static constexpr Fix64 FromFloat(float value) {
+    const float scaled = value * 4294967296.0f;
+    if (!(scaled == scaled)) return Fix64();
+    if (scaled >= 9223372036854775808.0f) return MaxValue();
+    if (scaled < -9223372036854775808.0f) return MinValue();
+    return FromRaw(static_cast<std::int64_t>(scaled));
+  }
+  // The double times 2^32 in double precision, truncated towards zero.
+  static constexpr Fix64 FromDouble(double value) {
+    const double scaled = value * 4294967296.0;
+    if (!(scaled == scaled)) return Fix64();
+    if (scaled >= 9223372036854775808.0) return MaxValue();
+    if (scaled < -9223372036854775808.0) return MinValue();
+    return FromRaw(static_cast<std::int64_t>(scaled));
+  }
+
+  constexpr std::int64_t Raw() const { return m_raw; }
+  // Nearest float / double (one rounding of the exact value).
+  constexpr float ToFloat() const { return static_cast<float>(m_raw) * 2.3283064365386963e-10f; }
+  constexpr double ToDouble() const { return static_cast<double>(m_raw) * 2.3283064365386962890625e-10; }
+  // The integer part towards minus infinity (the high 32 bits).
+  constexpr std::int32_t ToInt() const { return static_cast<std::int32_t>(m_raw >> FractionBits); }
+
+  static constexpr Fix64 Zero() { return FromRaw(0); }
+  static constexpr Fix64 One() { return FromRaw(OneRaw); }
+  static constexpr Fix64 Half() { return FromRaw(OneRaw / 2); }
+  static constexpr Fix64 MaxValue() { return FromRaw(std::numeric_limits<std::int64_t>::max()); }
+  static constexpr Fix64 MinValue() { return FromRaw(std::numeric_limits<std::int64_t>::min()); }
+  static constexpr Fix64 Epsilon() { return FromRaw(1); }
+  static constexpr Fix64 Pi() { return FromRaw(13493037705); }
+  static constexpr Fix64 PiOver2() { return FromRaw(6746518852); }
+  static constexpr Fix64 TwoPi() { return FromRaw(26986075409); }
+  static constexpr Fix64 Deg2Rad() { return FromRaw(74961321); }
+  static constexpr Fix64 Rad2Deg() { return FromRaw(246083499208); }
+
+  friend constexpr auto operator<=>(Fix64, Fix64) = default;
+  friend constexpr bool operator==(Fix64, Fix64) = default;
+
+  friend constexpr Fix64 operator+(Fix64 a, Fix64 b) {
+    std::int64_t r = 0;
+    if (__builtin_add_overflow(a.m_raw, b.m_raw, &r)) return b.m_raw > 0 ? MaxValue() : MinValue();
+    return FromRaw(r);
+  }
+  friend constexpr Fix64 operator-(Fix64 a, Fix64 b) {
+    std::int64_t r = 0;
+    if (__builtin_sub_overflow(a.m_raw, b.m_raw, &r)) return b.m_raw < 0 ? MaxValue() : MinValue();
+    return FromRaw(r);
+  }
+  friend constexpr Fix64 operator-(Fix64 a) {
+    return a.m_raw == std::numeric_limits<std::int64_t>::min() ? MaxValue() : FromRaw(-a.m_raw);
+  }
+  friend constexpr Fix64 operator+(Fix64 a) { return a; }
+
+  friend constexpr Fix64 operator*(Fix64 a, Fix64 b) {
+    // Exact 128-bit product, plus one half of the last kept bit, shifted right by 32.
+    const detail::UInt128 p = detail::Add(detail::MulS64(a.m_raw, b.m_raw), std::uint64_t{1} << 31);
+    const std::int64_t r = static_cast<std::int64_t>((p.hi << 32) | (p.lo >> 32));
+    const std::int64_t top = static_cast<std::int64_t>(p.hi) >> 31;  // must be r's sign
+    if (top != (r >> 63)) return static_cast<std::int64_t>(p.hi) < 0 ? MinValue() : MaxValue();
+    return FromRaw(r);
+  }
+  // Exact multiple by an integer (saturating).
+  friend constexpr Fix64 operator*(Fix64 a, int n) {
+    std::int64_t r = 0;
+    if (__builtin_mul_overflow(a.m_raw, static_cast<std::int64_t>(n), &r))
+      return (a.m_raw < 0) != (n < 0) ? MinValue() : MaxValue();
+    return FromRaw(r);
+  }
+  friend constexpr Fix64 operator*(int n, Fix64 a) { return a * n; }
+
+  friend constexpr Fix64 operator/(Fix64 a, Fix64 b) {
+    if (b.m_raw == 0) return a.m_raw > 0 ? MaxValue() : a.m_raw < 0 ? MinValue() : Zero();
+    const bool negative = (a.m_raw < 0) != (b.m_raw < 0);
+    const std::uint64_t ua = Magnitude(a.m_raw), ub = Magnitude(b.m_raw);
+    std::uint64_t q = 0, rem = 0;
+    if ((ua >> 32) == 0) {
+      const std::uint64_t n = ua << 32;
+      q = n / ub;
+      rem = n - q * ub;
+    } else {
+      if ((ua >> 32) >= ub) return negative ? MinValue() : MaxValue();
+      q = detail::DivU128(ua >> 32, ua << 32, ub, &rem);
+    }
+    // Nearest, halves towards +infinity: up in magnitude for a positive quotient,
+    // down in magnitude for a negative one.
+    const std::uint64_t twice = rem << 1;
+    if (negative ? twice > ub : twice >= ub) ++q;
+    if (negative) {
+      if (q > (std::uint64_t{1} << 63)) return MinValue();
+      return FromRaw(static_cast<std::int64_t>(~q + 1));
+    }
+    if (q >= (std::uint64_t{1} << 63)) return MaxValue();
+    return FromRaw(static_cast<std::int64_t>(q));
+  }
+  // Division by an integer, rounded by the same rule.
+  friend constexpr Fix64 operator/(Fix64 a, int n) { return a / Fix64(n); }
+
+  // Remainder with the sign of the dividend (exact); x % 0 is 0.
+  friend constexpr Fix64 operator%(Fix64 a, Fix64 b) {
+    if (b.m_raw == 0 || b.m_raw == -1) return Zero();
+    return FromRaw(a.m_raw % b.m_raw);
+  }
+
+  constexpr Fix64& operator+=(Fix64 b) { return *this = *this + b; }
+  constexpr Fix64& operator-=(Fix64 b) { return *this = *this - b; }
+  constexpr Fix64& operator*=(Fix64 b) { return *this = *this * b; }
+  constexpr Fix64& operator/=(Fix64 b) { return *this = *this / b; }
+  constexpr Fix64& operator%=(Fix64 b) { return *this = *this % b; }
+
+  // Basic functions.
+  static constexpr Fix64 Abs(Fix64 a) { return a.m_raw < 0 ? -a : a; }
+  static constexpr int Sign(Fix64 a) { return a.m_raw < 0 ? -1 : a.m_raw > 0 ? 1 : 0; }
+  static constexpr Fix64 Min(Fix64 a, Fix64 b) { return b < a ? b : a; }
+  static constexpr Fix64 Max(Fix64 a, Fix64 b) { return a < b ? b : a; }
+  static constexpr Fix64 Clamp(Fix64 v, Fix64 lo, Fix64 hi) { return v < lo ? lo : hi < v ? hi : v; }
+  static constexpr Fix64 Clamp01(Fix64 v) { return Clamp(v, Zero(), One()); }
+  // a + (b - a) * t, t not clamped.
+  static constexpr Fix64 Lerp(Fix64 a, Fix64 b, Fix64 t) { return a + (b - a) * t; }
+  static constexpr Fix64 Floor(Fix64 a) { return FromRaw(a.m_raw & ~(OneRaw - 1)); }
+  static constexpr Fix64 Ceiling(Fix64 a) {
+    const bool hasFraction = (a.m_raw & (OneRaw - 1)) != 0;
+    return hasFraction ? Floor(a) + One() : a;
+  }
+  static constexpr Fix64 Truncate(Fix64 a) { return a.m_raw < 0 ? -Floor(-a) : Floor(a); }
+  // Nearest integer, halves to even.
+  static constexpr Fix64 Round(Fix64 a) {
+    const std::int64_t fraction = a.m_raw & (OneRaw - 1);
+    const Fix64 floor = Floor(a);
+    if (fraction < OneRaw / 2) return floor;
+    if (fraction > OneRaw / 2) return floor + One();
+    return (floor.m_raw & OneRaw) == 0 ? floor : floor + One();
+  }
+
+  // Integer-only square root, rounded to nearest; negative input gives 0.
+  static Fix64 Sqrt(Fix64 a);
+  // Trigonometry on radians; error at most 2^-31 (about 5e-10).
+  static Fix64 Sin(Fix64 radians);
+  static Fix64 Cos(Fix64 radians);
+  static void SinCos(Fix64 radians, Fix64* sin, Fix64* cos);
+  // Trigonometry on degrees: the reduction modulo 360 is exact.
+  static Fix64 SinDeg(Fix64 degrees);
+  static Fix64 CosDeg(Fix64 degrees);
+  static void SinCosDeg(Fix64 degrees, Fix64* sin, Fix64* cos);
+  // Sine and cosine of half the angle in degrees (for rotations), without rounding
+  // the halved angle.
+  static void SinCosHalfDeg(Fix64 degrees, Fix64* sin, Fix64* cos);
+  // Angle of (x, y) in radians in [-Pi, Pi]; Atan2(0, 0) is 0. Error at most 2^-31.
+  static Fix64 Atan2(Fix64 y, Fix64 x);
+  static Fix64 Atan(Fix64 a) { return Atan2(a, One()); }
+
+ private:
+  static constexpr std::uint64_t Magnitude(std::int64_t v) {
+    return v < 0 ? ~static_cast<std::uint64_t>(v) + 1 : static_cast<std::uint64_t>(v);
+  }
+
+  std::int64_t m_raw = 0;
+};
+
+// Short name used throughout the game rules.
+using FP = Fix64;
+
+}  // namespace FixMath
