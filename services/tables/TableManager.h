@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "services/tables/IDataTable.h"
+#include "services/tables/TableAdapter.h"
 #include "services/tables/TableTypeName.h"
 
 namespace Corvane {
@@ -28,7 +30,13 @@ class TableManager {
   // The table registered under T's class name when it is a T; else none.
   template <typename T>
   std::shared_ptr<T> GetTable() const {
-    return std::dynamic_pointer_cast<T>(FindTable(TableTypeName<T>()));
+    auto table = FindTable(TableTypeName<T>());
+    if constexpr (std::is_base_of_v<IDataTable, T>) {
+      return std::dynamic_pointer_cast<T>(table);
+    } else {
+      auto adapter = std::dynamic_pointer_cast<TableAdapter<T>>(table);
+      return adapter ? adapter->Table() : nullptr;
+    }
   }
   TablePtr FindTable(const std::string& name) const;
 

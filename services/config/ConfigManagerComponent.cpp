@@ -1,0 +1,90 @@
+#include "services/config/ConfigManagerComponent.h"
+
+#include <span>
+
+#include "framework/XmlUtils.h"
+#include "services/tables/GoldShop_Table.h"
+#include "services/tables/Gift_Table.h"
+#include "services/tables/Head_Table.h"
+#include "services/tables/Name_Table.h"
+#include "services/tables/Package_Table.h"
+#include "services/tables/Pic_Table.h"
+#include "services/tables/Pinbi_Table.h"
+#include "services/tables/PropShop_Table.h"
+#include "services/tables/Prop_Table.h"
+#include "services/tables/Rank_Table.h"
+#include "services/tables/Skin_Table.h"
+#include "services/tables/Text_Table.h"
+#include "services/tables/UI_Table.h"
+
+namespace Corvane {
+
+namespace {
+
+struct RegisteredTable {
+  std::string name;
+  int assetId;
+  ConfigManagerComponent::TableFactory factory;
+};
+
+std::vector<RegisteredTable>& Registered() {
+  static std::vector<RegisteredTable> tables;
+  return tables;
+}
+
+}  // namespace
+
+void ConfigManagerComponent::RegisterTableType(const std::string& name, int assetId, TableFactory factory) {
+  for (auto& t : Registered())
+    if (t.name == name) {
+      t = RegisteredTable{name, assetId, std::move(factory)};
+      return;
+    }
+  Registered().push_back(RegisteredTable{name, assetId, std::move(factory)});
+}
+
+bool ConfigManagerComponent::ReLoadTable() {
+  AddTable<Prop_Table>(2000);
+  AddTable<UI_Table>(2001);
+  AddTable<Text_Table>(2002);
+  AddTable<Pic_Table>(2003);
+  AddTable<Rank_Table>(2004);
+  AddTable<Skin_Table>(2005);
+  AddTable<GoldShop_Table>(2006);
+  AddTable<Package_Table>(2007);
+  AddTable<PropShop_Table>(2008);
+  AddTable<Head_Table>(2009);
+  AddTable<Name_Table>(2010);
+  AddTable<Gift_Table>(2011);
+  AddTable<Pinbi_Table>(2012);
+  for (const auto& t : Registered()) {
+    auto table = t.factory();
+    Prepare(*table, t.name, t.assetId);
+    m_Tables.AddOrUpdateTable(std::move(table));
+  }
+  m_Tables.LoadAllTable([this](int assetId) {
+    auto text = m_Resources.LoadAssetById<TextAsset>(assetId);
+    if (!text) throw CorvaneException("table asset " + std::to_string(assetId) + " is not a text asset");
+    return text->text();
+  });
+  return true;
+}
+
+bool ConfigManagerComponent::ReLoadConfig() {
+  auto text = m_Resources.LoadResourcesAssetDirectly<TextAsset>(GameConfigPath);
+  if (!text) throw CorvaneException(std::string("GameConfig not found: ") + GameConfigPath);
+  const auto& bytes = text->text();
+  auto config = XmlUtils::XmlDeserialize<GameConfig>(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  m_GameConfig = std::make_shared<GameConfig>(std::move(config));
+
+  // A missing colour asset is no error: rank colours fall back to white.
+  m_ColorAsset.reset();
+  if (m_Resources.GetAssetPackage().Find(ColorAssetId)) {
+    if (auto colours = m_Resources.LoadAssetById<TextAsset>(ColorAssetId))
+      m_ColorAsset = std::make_shared<Corvane::ColorAsset>(Corvane::ColorAsset::FromJson(colours->text()));
+  }
+  return true;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,115 @@
+// A whole start-up load of the sample content in data/: the asset table, every
+// configuration table, the game config and the colour asset, and every asset id a
+// row names.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "lockstep/FrameArray_Table.h"
+#include "lockstep/GameCommand_Table.h"
+#include "services/config/ConfigManagerComponent.h"
+#include "services/resources/FolderAssetHost.h"
+#include "services/tables/GoldShop_Table.h"
+#include "services/tables/Head_Table.h"
+#include "services/tables/Name_Table.h"
+#include "services/tables/Pic_Table.h"
+#include "services/tables/PropShop_Table.h"
+#include "services/tables/Prop_Table.h"
+#include "services/tables/Rank_Table.h"
+#include "services/tables/Skin_Table.h"
+#include "services/tables/UI_Table.h"
+
+using namespace Corvane;
+
+namespace {
+
+std::string ContentFolder() {
+  const char* source = std::getenv("CORVANE_SOURCE_DIR");
+  return std::string(source ? source : ".") + "/data/Resources";
+}
+
+struct SampleContent : ::testing::Test {
+  std::shared_ptr<FolderAssetHost> host = std::make_shared<FolderAssetHost>(ContentFolder());
+  ResourcesManagerMoudle rmm;
+  TableManager tables;
+  ConfigManagerComponent config{tables, rmm};
+
+  void SetUp() override {
+    ConfigManagerComponent::RegisterTableType<GameCommand_Table>(2013);
+    ConfigManagerComponent::RegisterTableType<FrameArray_Table>(2014);
+    rmm.SetAssetHost(host);
+    rmm.Init();
+    ASSERT_TRUE(config.ReLoadTable());
+    ASSERT_TRUE(config.ReLoadConfig());
+  }
+
+  void ExpectAsset(int id, const std::string& where) {
+    EXPECT_NE(rmm.GetAssetPackage().Find(id), nullptr) << where << " names asset " << id;
+    if (rmm.GetAssetPackage().Find(id)) EXPECT_NE(rmm.LoadAssetById<HostAsset>(id), nullptr) << where << " " << id;
+  }
+};
+
+}  // namespace
+
+TEST_F(SampleContent, EveryTableTheGameConfigAndTheColourAssetLoad) {
+  ASSERT_EQ(tables.Dict_Table().size(), 15u);
+  int assetId = 2000;
+  for (const auto& table : tables.Dict_Table()) {
+    EXPECT_TRUE(table->IsLoad()) << table->Name();
+    EXPECT_EQ(table->AssetId(), assetId++) << table->Name();
+  }
+  const auto& game = *config.GetGameConfig();
+  EXPECT_EQ(game.ServerIp.value_or(""), "127.0.0.1");
+  EXPECT_FALSE(game.ServerPort.value_or("").empty());
+  EXPECT_GT(game.Game_Version, 0);
+  ASSERT_NE(config.GetColorAsset(), nullptr);
+  for (int medals = -3; medals <= 4; ++medals) EXPECT_TRUE(config.GetColorAsset()->Dict_Colors.count(medals)) << medals;
+}
+
+TEST_F(SampleContent, RowsNameOnlyAssetsAndRowsThatExist) {
+  for (auto& row : tables.GetTable<Pic_Table>()->Dict()) ExpectAsset(row.atalasid, "Pic_Table");
+  for (auto& row : tables.GetTable<Skin_Table>()->Dict()) {
+    ExpectAsset(row.picid, "Skin_Table");
+    EXPECT_EQ(row.anim_id.size(), 2u) << "skin " << row.id;
+    for (int id : row.anim_id) ExpectAsset(id, "Skin_Table anim_id");
+  }
+  for (auto& row : tables.GetTable<GoldShop_Table>()->Dict()) ExpectAsset(row.picid, "GoldShop_Table");
+  for (auto& row : tables.GetTable<Head_Table>()->Dict()) ExpectAsset(row.picid, "Head_Table");
+  for (auto& row : tables.GetTable<UI_Table>()->Dict()) ExpectAsset(row.assetid, "UI_Table");
+  for (auto& row : tables.GetTable<Rank_Table>()->Dict()) ExpectAsset(row.pic, "Rank_Table");
+
+  auto skins = tables.GetTable<Skin_Table>();
+  auto props = tables.GetTable<Prop_Table>();
+  auto heads = tables.GetTable<Head_Table>();
+  for (auto& row : props->Dict()) {
+    if (row.prop_type == 1) EXPECT_NE(skins->GetRowById(row.link), nullptr) << "prop " << row.id;
+    if (row.prop_type == 2 || row.prop_type == 3) EXPECT_NE(heads->GetRowById(row.link), nullptr) << "prop " << row.id;
+    EXPECT_NE(tables.GetTable<Pic_Table>()->GetRowById(row.pic), nullptr) << "prop " << row.id;
+  }
+  for (auto& row : tables.GetTable<PropShop_Table>()->Dict())
+    if (row.goodstype == 1) EXPECT_NE(props->GetRowById(row.link), nullptr) << "shop " << row.id;
+
+  for (int gametype = 1; gametype <= 4; ++gametype)
+    EXPECT_FALSE(skins->GetRowByGameType(gametype).empty()) << gametype;
+  ASSERT_NE(tables.GetTable<Name_Table>()->GetRowById(2000), nullptr);
+  EXPECT_EQ(tables.GetTable<Name_Table>()->GetRowById(2000)->text.value_or(""), "Mouse");
+
+  // Game commands that play assets name assets of the table; frame arrays name
+  // game commands that exist, for every sequence the worlds start.
+  auto commands = tables.GetTable<GameCommand_Table>();
+  auto arrays = tables.GetTable<FrameArray_Table>();
+  ASSERT_NE(commands, nullptr);
+  ASSERT_NE(arrays, nullptr);
+  for (const auto& [id, command] : commands->Dict()) {
+    int type = static_cast<int>(command->Command_Type);
+    if (type == 100 || type == 101 || type == 103) {
+      ASSERT_FALSE(command->ILs_Data.empty()) << "game command " << id;
+      ExpectAsset(command->ILs_Data[0], "GameCommand_Table");
+    }
+  }
+  EXPECT_NO_THROW(arrays->CheckGameCommands(*commands));
+  for (int id : {0, 1, 2, 100, 101, 102, 103, 201}) EXPECT_NE(arrays->GetRowById(id), nullptr) << "frame array " << id;
+}
