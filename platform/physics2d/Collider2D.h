@@ -1,0 +1,109 @@
+#pragma once
+// A circle, box or convex polygon that belongs to an owner (an opaque pointer, such as
+// a scene object) and stands where its owner's pose puts it.
+//
+// Pose changes wait for the scene's Step, as an engine whose transforms are synced at
+// its simulation step; enabling, disabling, activation and changes of shape act at once.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/fixmath/FixVector2.h"
+#include "platform/physics2d/Pose2D.h"
+
+namespace Physics2D {
+
+enum class ColliderShape : std::uint8_t { Circle, Box, Polygon };
+
+// Stable id by creation order: 1, 2, 3, ... within one scene (0 is never used).
+using ColliderId = std::uint32_t;
+
+class Collider2D {
+ public:
+  static constexpr int MaxPolygonVertices = 8;
+
+  // Only the scene makes colliders.
+  class CreateKey {
+    friend class PhysicsScene2D;
+    CreateKey() = default;
+  };
+  Collider2D(CreateKey, ColliderId id, void* owner, ColliderShape shape, int layer, const Pose2D& pose);
+
+  ColliderId Id() const { return m_id; }
+  void* Owner() const { return m_owner; }
+  ColliderShape Shape() const { return m_shape; }
+
+  int Layer() const { return m_layer; }
+  void SetLayer(int layer);
+  bool Enabled() const { return m_enabled; }
+  void SetEnabled(bool enabled) { m_enabled = enabled; }
+  // The owner's activation (an inactive scene object's colliders leave the queries).
+  bool Active() const { return m_active; }
+  void SetActive(bool active) { m_active = active; }
+  bool InQueries() const { return m_enabled && m_active && m_solid; }
+
+  FixMath::FixVector2 Offset() const { return m_offset; }
+  void SetOffset(FixMath::FixVector2 offset);
+  // Circle: the radius before scaling (the largest scale axis scales it).
+  FixMath::Fix64 Radius() const { return m_radius; }
+  void SetRadius(FixMath::Fix64 radius);
+  // Box: the full width and height before scaling.
+  FixMath::FixVector2 Size() const { return m_size; }
+  void SetSize(FixMath::FixVector2 size);
+  // Polygon: 3 to 8 points of a convex polygon, in either winding; throws
+  // std::invalid_argument otherwise.
+  std::span<const FixMath::FixVector2> Points() const { return {m_points.data(), m_pointCount}; }
+  void SetPoints(std::span<const FixMath::FixVector2> points);
+
+  // The pose the next Step applies.
+  void SetPose(const Pose2D& pose) { m_pending = pose; }
+  const Pose2D& Pose() const { return m_pose; }
+  bool HasPendingPose() const { return m_pending.has_value(); }
+
+  // World geometry of the applied pose.
+  FixMath::FixVector2 WorldCentre() const { return m_centre; }
+  FixMath::Fix64 WorldRadius() const { return m_worldRadius; }
+  std::span<const FixMath::FixVector2> WorldVertices() const { return {m_vertices.data(), m_vertexCount}; }
+  std::span<const FixMath::FixVector2> WorldNormals() const { return {m_normals.data(), m_vertexCount}; }
+  FixMath::FixVector2 BoundsMin() const { return m_min; }
+  FixMath::FixVector2 BoundsMax() const { return m_max; }
+
+  template <class T>
+  T* OwnerAs() const {
+    return static_cast<T*>(m_owner);
+  }
+
+ private:
+  friend class PhysicsScene2D;
+
+  void ApplyPendingPose();
+  void Rebuild();
+  void BuildPolygon(std::span<const FixMath::FixVector2> local);
+
+  ColliderId m_id;
+  void* m_owner;
+  ColliderShape m_shape;
+  int m_layer = 0;
+  bool m_enabled = true;
+  bool m_active = true;
+  bool m_solid = true;  // false for a polygon of no area, which nothing can hit
+
+  FixMath::FixVector2 m_offset;
+  FixMath::Fix64 m_radius{FixMath::Fix64::Half()};
+  FixMath::FixVector2 m_size{1, 1};
+  std::array<FixMath::FixVector2, MaxPolygonVertices> m_points{};
+  std::size_t m_pointCount = 0;
+
+  Pose2D m_pose;
+  std::optional<Pose2D> m_pending;
+
+  FixMath::FixVector2 m_centre;
+  FixMath::Fix64 m_worldRadius;
+  std::array<FixMath::FixVector2, MaxPolygonVertices> m_vertices{};  // counter-clockwise
+  std::array<FixMath::FixVector2, MaxPolygonVertices> m_normals{};   // outward, unit length
+  std::size_t m_vertexCount = 0;
+  FixMath::FixVector2 m_min, m_max;
+};
+
+}  // namespace Physics2D

@@ -1,0 +1,83 @@
+#pragma once
+// The colliders of one scene and the queries over them. Nothing here moves by itself:
+// the owner of the scene sets poses and calls Step once per simulation step.
+//
+// Queries write into the caller's buffer and never allocate. Results are sorted by
+// fraction, then by collider id (creation order), and cut at the buffer's size.
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/fixmath/FixQuaternion.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/FloatTypes.h"
+#include "platform/physics2d/PhysicsLayers.h"
+#include "platform/physics2d/RaycastHit2D.h"
+
+namespace Physics2D {
+
+class PhysicsScene2D {
+ public:
+  static constexpr int AllLayers = -1;
+
+  PhysicsScene2D();
+  ~PhysicsScene2D();
+  PhysicsScene2D(const PhysicsScene2D&) = delete;
+  PhysicsScene2D& operator=(const PhysicsScene2D&) = delete;
+
+  PhysicsLayers& Layers() { return m_layers; }
+  const PhysicsLayers& Layers() const { return m_layers; }
+
+  // New colliders stand at the given pose at once. The scene owns them; the references
+  // stay valid until Destroy or the scene's end.
+  Collider2D& CreateCircle(void* owner, FixMath::Fix64 radius, FixMath::FixVector2 offset = {}, int layer = 0,
+                           const Pose2D& pose = {});
+  Collider2D& CreateBox(void* owner, FixMath::FixVector2 size, FixMath::FixVector2 offset = {}, int layer = 0,
+                        const Pose2D& pose = {});
+  Collider2D& CreatePolygon(void* owner, std::span<const FixMath::FixVector2> points, FixMath::FixVector2 offset = {},
+                            int layer = 0, const Pose2D& pose = {});
+  void Destroy(Collider2D& collider);
+  // Every collider of an owner, in id order (for an owner that is destroyed).
+  void DestroyOwnedBy(void* owner);
+
+  std::size_t ColliderCount() const { return m_colliders.size(); }
+  Collider2D* Find(ColliderId id) const;
+
+  // Moves every collider to its pending pose. The seconds are the step's length; with
+  // no dynamics they change nothing else.
+  void Step(FixMath::Fix64 seconds);
+  void Step(float seconds) { Step(FixMath::Fix64::FromFloat(seconds)); }
+
+  // Every collider of the mask on the segment from origin along direction (normalised
+  // here) over distance; a zero direction finds the colliders holding the origin.
+  int RaycastAll(FixMath::FixVector2 origin, FixMath::FixVector2 direction, FixMath::Fix64 distance,
+                 std::span<RaycastHit2D> hits, int layerMask = AllLayers) const;
+  // Every collider of the mask touched by a circle of radius moved from origin along
+  // direction over distance; a zero direction (or distance) is an overlap test.
+  int CircleCastAll(FixMath::FixVector2 origin, FixMath::Fix64 radius, FixMath::FixVector2 direction,
+                    FixMath::Fix64 distance, std::span<RaycastHit2D> hits, int layerMask = AllLayers) const;
+  // Three rays along direction turned by base, by base then +angle degrees about z,
+  // and by base then -angle; each ray's hits (in scratch) are appended to results
+  // unless a hit of the same owner is already there. Returns the results' count; a hit
+  // that does not fit throws std::out_of_range and nothing is written past the end.
+  int RaycastArc(FixMath::FixVector2 origin, FixMath::FixVector2 direction, FixMath::Fix64 distance,
+                 std::span<RaycastHit2D> scratch, std::span<RaycastHit2D> results, int layerMask,
+                 const FixMath::FixQuaternion& base, FixMath::Fix64 angleDegrees) const;
+
+  // Float entry points: every value converted by the fixed-point float rule.
+  int RaycastAll(Float2 origin, Float2 direction, float distance, std::span<RaycastHit2D> hits,
+                 int layerMask = AllLayers) const;
+  int CircleCastAll(Float2 origin, float radius, Float2 direction, float distance, std::span<RaycastHit2D> hits,
+                    int layerMask = AllLayers) const;
+  int RaycastArc(Float2 origin, Float2 direction, float distance, std::span<RaycastHit2D> scratch,
+                 std::span<RaycastHit2D> results, int layerMask, FloatQuaternion base, float angleDegrees) const;
+
+ private:
+  Collider2D& Add(std::unique_ptr<Collider2D> collider);
+
+  PhysicsLayers m_layers;
+  std::vector<std::unique_ptr<Collider2D>> m_colliders;  // ascending ids
+  ColliderId m_nextId = 1;
+};
+
+}  // namespace Physics2D
