@@ -3,6 +3,7 @@
 // reads the same whichever library provides them.
 #include "framework/CorvaneException.h"
 #include "lockstep/standin/FrameworkStandIn.h"
+#include "lockstep/standin/GameConstantStandIn.h"
 #include "lockstep/standin/PoolStandIn.h"
 
 namespace Corvane {
@@ -11,6 +12,7 @@ using standin::CBehaviourSet;
 using standin::CNodeBehaviour;
 using standin::CorvaneModule;
 using standin::EventMsgPool;
+using standin::GameConstant;
 using standin::IM_Recycle;
 using standin::MessagePool;
 using standin::RootBehaviour;

@@ -12,4 +12,5 @@ using GameOver_Data = lockstep_standin::GameOver_Data;
 using ReplayData = lockstep_standin::ReplayData;
 using Command_Msg = lockstep_standin::Command_Msg;
 using GetNextFrame_Req = lockstep_standin::GetNextFrame_Req;
+using GetNextFrame_Res = lockstep_standin::GetNextFrame_Res;
 }  // namespace Corvane

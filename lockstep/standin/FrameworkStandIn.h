@@ -141,20 +141,22 @@ class Trigger : public CNodeBehaviour {
 };
 
 // Listeners keyed by an id, each id an ordered list.
-template <class TSender, class TParam>
+template <class T0, class T1>
 class EventMsgPool {
  public:
-  using Listener = std::function<void(TSender*, TParam*)>;
-  void AddEvent(uint32_t id, Listener listener) { m_Dict[id].push_back(std::move(listener)); }
-  void FireEvent(uint32_t id, TSender* sender, TParam* param) {
+  using Action = std::function<void(T0, T1)>;
+  void AddEvent(uint32_t id, const Action& listener) {
+    if (listener) m_Dict[id].push_back(listener);
+  }
+  void FireEvent(uint32_t id, T0 t0, T1 t1) {
     auto it = m_Dict.find(id);
     if (it == m_Dict.end()) return;
-    for (auto& l : it->second) l(sender, param);
+    for (auto& l : it->second) l(t0, t1);
   }
   void Clear() { m_Dict.clear(); }
 
  private:
-  std::map<uint32_t, std::vector<Listener>> m_Dict;
+  std::map<uint32_t, std::vector<Action>> m_Dict;
 };
 
 // Fires at most once per update when the accumulated seconds reach the interval,

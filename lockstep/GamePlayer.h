@@ -1,0 +1,67 @@
+#pragma once
+// The match player: a world, a recorder and the catch-up rule. Per rendered frame it
+// turns once, or twice, four times or everything pending when it lags the newest
+// known frame by more than 10, 15 or 20 frames.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "lockstep/ISendCommand.h"
+#include "lockstep/PlayerBase.h"
+#include "lockstep/PlayerInput.h"
+#include "lockstep/WorldBase.h"
+
+namespace Corvane {
+
+enum class EPlaySpeedMode : int { E_Mul_1 = 0, E_Mul_2 = 1, E_Mul_4 = 2, E_CatchUp = 3 };
+
+class GamePlayer : public PlayerBase, public ISendCommand {
+ public:
+  using WorldFactory = std::function<std::unique_ptr<WorldBase>()>;
+
+  // The mode and the number of turns for a player at frameCount whose recorder's
+  // newest frame is endFrameId.
+  static std::pair<EPlaySpeedMode, uint32_t> CatchUp(uint32_t frameCount, uint32_t endFrameId);
+
+  // A new world for the game type, made by the factory registered for it; none for a
+  // type nobody registered.
+  static std::unique_ptr<WorldBase> Create_World(int gameType);
+  static void RegisterWorld(int gameType, WorldFactory factory);
+  static std::unique_ptr<PlayerInput> CreatePlayerInput(WorldBase* world, int gameType);
+
+  bool Init() override;
+  bool Shut() override;
+  // The catch-up rule.
+  void Update(float scaled, float unscaled) override;
+  using PlayerBase::Update;
+  // The world step.
+  void Update(float seconds) override;
+  // A turn, made only while the count is below the recorder's newest frame. A
+  // failure inside the turn stops the player, so no turn ever runs twice.
+  void GameFrameTurn(float seconds) override;
+  void HandleFrame(const Frame& frame) override;
+  void SendCommand(const Command& /*cmd*/) override {}
+  // Loads recorder and world with the start data; false when the world refuses.
+  virtual bool Load(const StartGame_Data& data);
+
+  // n turns of 1/30 s each.
+  void GameFrameTurn_Mul(uint32_t n);
+
+  WorldBase* World() const { return m_WorldBase.get(); }
+  EPlaySpeedMode PlaySpeedMode() const { return m_PlaySpeedMode; }
+  // Why the player stopped on its own (a failed load or turn); empty otherwise.
+  const std::string& Failure() const { return m_Failure; }
+
+ protected:
+  void Fail(const std::string& what);
+  void CatchUpRule();
+  // Makes the world for the game type, or fails the load.
+  bool MakeWorld(int gameType);
+
+  EPlaySpeedMode m_PlaySpeedMode = EPlaySpeedMode::E_Mul_1;
+  std::unique_ptr<WorldBase> m_WorldBase;
+  std::string m_Failure;
+};
+
+}  // namespace Corvane
