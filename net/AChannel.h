@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "net/ChannelType.h"
@@ -31,7 +32,7 @@ class AChannel {
   IPEndPoint RemoteEndPoint;
 
  protected:
-  bool m_IsDisposed = false;
+  std::atomic<bool> m_IsDisposed{false};
 
  private:
   ChannelType m_ChannelType;

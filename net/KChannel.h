@@ -1,6 +1,7 @@
 #pragma once
 // One KCP connection over the service's UDP socket: the connect handshake, the
 // wrapping of KCP output into MSG datagrams, message delivery and the time-outs.
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -71,8 +72,9 @@ class KChannel final : public AChannel {
   const UdpSocket* socket;
   std::unique_ptr<ikcpcb, KcpDeleter> kcp;
   std::deque<WaitSendBuffer> sendBuffer;
-  bool isConnected = false;
-  bool m_TimedOut = false;
+  // Read by the main thread (the match player asks IsConnected) while the worker ticks.
+  std::atomic<bool> isConnected{false};
+  std::atomic<bool> m_TimedOut{false};
   std::uint32_t lastRecvTime = 0;
   std::uint32_t createTime = 0;
   std::uint32_t m_RemoteConn = 0;

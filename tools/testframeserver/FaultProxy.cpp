@@ -7,9 +7,9 @@ constexpr std::uint32_t kReorderHoldMs = 5;
 constexpr int kMaxReadsPerPoll = 1024;
 }  // namespace
 
-FaultProxy::FaultProxy(const IPEndPoint& upstream, const FaultSettings& settings)
+FaultProxy::FaultProxy(const IPEndPoint& upstream, const FaultSettings& settings, int port)
     : m_Upstream(upstream), m_Settings(settings), m_Rng(settings.seed), m_Buffer(65536) {
-  m_Socket.Bind(IPEndPoint("127.0.0.1", 0));
+  m_Bound = m_Socket.Bind(IPEndPoint("127.0.0.1", port));
 }
 
 IPEndPoint FaultProxy::LocalEndPoint() const { return m_Socket.LocalEndPoint(); }
@@ -19,31 +19,46 @@ void FaultProxy::Settings(const FaultSettings& settings) {
   m_Settings = settings;
 }
 
-void FaultProxy::Poll(std::uint64_t nowMs) {
+void FaultProxy::Admit(Client& client, bool toUpstream, long length, std::uint64_t nowMs) {
   std::uniform_real_distribution<double> chance(0, 1);
+  if (m_Settings.silent || chance(m_Rng) < m_Settings.loss) {
+    ++m_Dropped;
+    return;
+  }
+  std::uint64_t due = nowMs + m_Settings.delayMs;
+  if (chance(m_Rng) < m_Settings.reorder) due += kReorderHoldMs;
+  m_Pending.emplace(due, Pending{&client, toUpstream, std::vector<char>(m_Buffer.begin(), m_Buffer.begin() + length)});
+}
+
+void FaultProxy::Poll(std::uint64_t nowMs) {
   for (int i = 0; i < kMaxReadsPerPoll; ++i) {
     IPEndPoint from;
     const long n = m_Socket.ReceiveFrom(m_Buffer.data(), m_Buffer.size(), from);
     if (n < 0) break;
-    const bool toUpstream = !(from == m_Upstream);
-    if (toUpstream) {
-      if (!m_Client) m_Client = from;
-      if (!(from == *m_Client)) continue;  // one client per proxy
+    auto it = m_Clients.find(from.ToString());
+    if (it == m_Clients.end()) {
+      if (m_Clients.size() >= kMaxClients) continue;
+      auto socket = std::make_unique<UdpSocket>();
+      if (!socket->Bind(IPEndPoint("127.0.0.1", 0))) continue;
+      it = m_Clients.emplace(from.ToString(), Client{from, std::move(socket)}).first;
     }
-    if (m_Settings.silent || chance(m_Rng) < m_Settings.loss) {
-      ++m_Dropped;
-      continue;
+    Admit(it->second, true, n, nowMs);
+  }
+  for (auto& [key, client] : m_Clients) {
+    for (int i = 0; i < kMaxReadsPerPoll; ++i) {
+      IPEndPoint from;
+      const long n = client.upstream->ReceiveFrom(m_Buffer.data(), m_Buffer.size(), from);
+      if (n < 0) break;
+      if (!(from == m_Upstream)) continue;
+      Admit(client, false, n, nowMs);
     }
-    std::uint64_t due = nowMs + m_Settings.delayMs;
-    if (chance(m_Rng) < m_Settings.reorder) due += kReorderHoldMs;
-    m_Pending.emplace(due, Pending{toUpstream, std::vector<char>(m_Buffer.begin(), m_Buffer.begin() + n)});
   }
   while (!m_Pending.empty() && m_Pending.begin()->first <= nowMs) {
     const Pending& p = m_Pending.begin()->second;
     if (p.toUpstream) {
-      m_Socket.SendTo(p.bytes.data(), p.bytes.size(), m_Upstream);
-    } else if (m_Client) {
-      m_Socket.SendTo(p.bytes.data(), p.bytes.size(), *m_Client);
+      p.client->upstream->SendTo(p.bytes.data(), p.bytes.size(), m_Upstream);
+    } else {
+      m_Socket.SendTo(p.bytes.data(), p.bytes.size(), p.client->address);
     }
     ++m_Relayed;
     m_Pending.erase(m_Pending.begin());

@@ -1,11 +1,13 @@
 #pragma once
-// A UDP relay on 127.0.0.1 between one client and an upstream server that loses,
-// delays, reorders or silences datagrams on a seeded random source. Driven by Poll
-// with the caller's clock, so a fake clock gives repeatable runs.
+// A UDP relay on 127.0.0.1 between clients and an upstream server that loses,
+// delays, reorders or silences datagrams on a seeded random source. Each client gets
+// its own upstream socket, so the server tells them apart. Driven by Poll with the
+// caller's clock, so a fake clock gives repeatable runs.
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "net/IPEndPoint.h"
@@ -16,8 +18,9 @@ namespace Corvane {
 
 class FaultProxy {
  public:
-  explicit FaultProxy(const IPEndPoint& upstream, const FaultSettings& settings = {});
+  explicit FaultProxy(const IPEndPoint& upstream, const FaultSettings& settings = {}, int port = 0);
 
+  bool IsBound() const { return m_Bound; }
   IPEndPoint LocalEndPoint() const;
   void Settings(const FaultSettings& settings);
   const FaultSettings& Settings() const { return m_Settings; }
@@ -27,14 +30,24 @@ class FaultProxy {
   std::uint64_t Dropped() const { return m_Dropped; }
 
  private:
+  static constexpr std::size_t kMaxClients = 64;
+
+  struct Client {
+    IPEndPoint address;
+    std::unique_ptr<UdpSocket> upstream;
+  };
   struct Pending {
+    Client* client;
     bool toUpstream;
     std::vector<char> bytes;
   };
 
+  void Admit(Client& client, bool toUpstream, long length, std::uint64_t nowMs);
+
   UdpSocket m_Socket;
+  bool m_Bound = false;
   IPEndPoint m_Upstream;
-  std::optional<IPEndPoint> m_Client;
+  std::map<std::string, Client> m_Clients;
   FaultSettings m_Settings;
   std::mt19937 m_Rng;
   std::multimap<std::uint64_t, Pending> m_Pending;  // by due time, in arrival order
