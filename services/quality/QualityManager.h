@@ -1,0 +1,51 @@
+#pragma once
+// Applies the settings to the host at start-up: the frame rate, and the camera
+// fitted to the screen.
+#include <functional>
+
+#include "services/quality/IDisplay.h"
+#include "services/settings/SettingComponent.h"
+
+namespace Corvane {
+
+class QualityManager {
+ public:
+  // The design resolution the cameras and the UI scale against.
+  static constexpr float Design_Width = 1920.0f;
+  static constexpr float Design_Height = 1080.0f;
+
+  // checkFactor adapts the UI and the main camera to the screen.
+  QualityManager(SettingComponent& settings, IDisplay& display, std::function<void()> checkFactor)
+      : m_Settings(settings), m_Display(display), m_CheckFactor(std::move(checkFactor)) {}
+
+  int Priority() const { return -10; }
+  SettingData& GetSettingData() { return m_Settings.GetSettingData(); }
+
+  // Stores the level and applies the stored frame rate again.
+  void SetQualityLvl(QualityLvl level);
+  // Vertical sync off; 60, 90 or 120 frames per second, any other value no limit (-1).
+  void SetFrameRate(FrameRate frameRate);
+  // Sets the host's resolution and stores it in the record without saving.
+  void SetResolution(int width, int height, bool fullscreen);
+  // Adapts to a changed screen, or falls back to the preferred resolution when the
+  // screen is smaller than it. Throws std::out_of_range when the host lists none.
+  void CheckScreen();
+  void CheckFactor();
+
+  bool BeforeInit() { return true; }
+  bool Init();
+  bool AfterInit() { return true; }
+  bool BeforeShutdown() { return true; }
+  bool Shutdown() { return true; }
+  bool AfterShutdown() { return true; }
+  void Update(float, float) {}
+
+ private:
+  SettingComponent& m_Settings;
+  IDisplay& m_Display;
+  std::function<void()> m_CheckFactor;
+  int m_pre_w = 0;  // the last screen size CheckScreen saw
+  int m_pre_h = 0;
+};
+
+}  // namespace Corvane

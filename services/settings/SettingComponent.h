@@ -1,0 +1,30 @@
+#pragma once
+// Loads the user's settings from the persistent data folder on first access and
+// writes them back on request.
+#include <memory>
+#include <string>
+
+#include "services/settings/SettingData.h"
+
+namespace Corvane {
+
+class SettingComponent {
+ public:
+  static constexpr const char* Str_Setting = "/SettingData.txt";
+
+  explicit SettingComponent(std::string persistentDataPath) : m_PersistentDataPath(std::move(persistentDataPath)) {}
+
+  // The record: read from the file; a missing, empty, unreadable or corrupt file
+  // gives the defaults, which are written back at once.
+  SettingData& GetSettingData();
+  // Writes the record through a temporary file and a rename, so a failed write
+  // never leaves a half-written file; false (and an error log) when it fails.
+  bool SaveSettingData();
+  std::string GetSavePath(const std::string& name) const { return m_PersistentDataPath + name; }
+
+ private:
+  std::string m_PersistentDataPath;
+  std::unique_ptr<SettingData> m_settingdata;
+};
+
+}  // namespace Corvane

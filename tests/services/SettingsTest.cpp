@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "services/camera/CameraManagerComponent.h"
+#include "services/quality/QualityManager.h"
+#include "services/settings/SettingComponent.h"
+
+using namespace Corvane;
+
+namespace {
+
+const char* kDefaults =
+    R"({"m_Resolution_Width":1920,"m_Resolution_Height":1080,"m_FullScreen":false,"m_qulitylvl":3,)"
+    R"("m_FrameFrameRate":0,"m_Language":1,"m_BStop_BkMusic":false,"m_BStop_SoundEft":false})";
+
+struct TempFolder {
+  std::filesystem::path path;
+  TempFolder() {
+    path = std::filesystem::temp_directory_path() /
+           ("corvane-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  std::string File() const { return (path / "SettingData.txt").string(); }
+  std::string Read() const {
+    std::ifstream in(File());
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void Write(const std::string& text) const { std::ofstream(File()) << text; }
+};
+
+struct FakeDisplay : IDisplay {
+  int width = 1920, height = 1080, vsync = 1, frameRate = 30, resolutionCalls = 0;
+  std::vector<DisplayResolution> resolutions{{1280, 720, 60}};
+  int ScreenWidth() const override { return width; }
+  int ScreenHeight() const override { return height; }
+  void SetVSyncCount(int count) override { vsync = count; }
+  void SetTargetFrameRate(int rate) override { frameRate = rate; }
+  void SetResolution(int w, int h, bool) override {
+    ++resolutionCalls;
+    width = w;
+    height = h;
+  }
+  std::vector<DisplayResolution> Resolutions() const override { return resolutions; }
+};
+
+}  // namespace
+
+TEST(Settings, FirstStartWritesTheDefaults) {
+  TempFolder folder;
+  SettingComponent settings(folder.path.string());
+  const SettingData& data = settings.GetSettingData();
+  EXPECT_EQ(data.m_Resolution_Width, 1920);
+  EXPECT_EQ(data.m_qulitylvl, QualityLvl::E_High);
+  EXPECT_EQ(folder.Read(), kDefaults);
+}
+
+TEST(Settings, StoredValuesLoadAndMissingKeysKeepDefaults) {
+  TempFolder folder;
+  folder.Write(R"({"m_BStop_BkMusic":true,"m_FrameFrameRate":2,"m_Resolution_Width":"wide"})");
+  SettingComponent settings(folder.path.string());
+  const SettingData& data = settings.GetSettingData();
+  EXPECT_TRUE(data.m_BStop_BkMusic);
+  EXPECT_EQ(data.m_FrameFrameRate, FrameRate::E_120);
+  EXPECT_EQ(data.m_Resolution_Width, 1920);
+  EXPECT_EQ(data.m_Resolution_Height, 1080);
+}
+
+TEST(Settings, ACorruptOrEmptyFileFallsBackToDefaultsAndIsRewritten) {
+  for (const char* text : {"{not json", "[1,2]", ""}) {
+    TempFolder folder;
+    folder.Write(text);
+    SettingComponent settings(folder.path.string());
+    EXPECT_FALSE(settings.GetSettingData().m_BStop_BkMusic) << text;
+    EXPECT_EQ(folder.Read(), kDefaults) << text;
+  }
+}
+
+TEST(Settings, SaveReplacesTheFileAndReportsFailure) {
+  TempFolder folder;
+  SettingComponent settings(folder.path.string());
+  settings.GetSettingData().m_BStop_SoundEft = true;
+  ASSERT_TRUE(settings.SaveSettingData());
+  EXPECT_NE(folder.Read().find(R"("m_BStop_SoundEft":true)"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder.File() + ".tmp"));
+
+  SettingComponent nowhere((folder.path / "missing-folder").string());
+  nowhere.GetSettingData();
+  EXPECT_FALSE(nowhere.SaveSettingData());
+}
+
+TEST(Quality, FrameRateChoices) {
+  TempFolder folder;
+  SettingComponent settings(folder.path.string());
+  FakeDisplay display;
+  int factors = 0;
+  QualityManager quality(settings, display, [&] { ++factors; });
+  quality.Init();
+  EXPECT_EQ(display.frameRate, 60);
+  EXPECT_EQ(display.vsync, 0);
+  EXPECT_EQ(factors, 1);
+
+  struct Case {
+    int choice;
+    int expected;
+  };
+  for (Case c : {Case{0, 60}, Case{1, 90}, Case{2, 120}, Case{3, -1}, Case{7, -1}, Case{-1, -1}}) {
+    quality.SetFrameRate(static_cast<FrameRate>(c.choice));
+    EXPECT_EQ(display.frameRate, c.expected) << c.choice;
+  }
+  quality.SetFrameRate(FrameRate::E_90);
+  quality.SetQualityLvl(QualityLvl::E_Low);
+  EXPECT_EQ(settings.GetSettingData().m_qulitylvl, QualityLvl::E_Low);
+  EXPECT_EQ(display.frameRate, 90);
+}
+
+TEST(Quality, ResolutionIsStoredButNotSavedAndScreenChecksFactorOnce) {
+  TempFolder folder;
+  SettingComponent settings(folder.path.string());
+  FakeDisplay display;
+  int factors = 0;
+  QualityManager quality(settings, display, [&] { ++factors; });
+  quality.SetResolution(1280, 720, true);
+  EXPECT_EQ(settings.GetSettingData().m_Resolution_Width, 1280);
+  EXPECT_EQ(folder.Read(), kDefaults);
+  settings.SaveSettingData();
+  EXPECT_NE(folder.Read().find(R"("m_Resolution_Width":1280)"), std::string::npos);
+
+  quality.CheckScreen();
+  quality.CheckScreen();
+  EXPECT_EQ(factors, 1);
+  display.width = 800;  // smaller than the preferred resolution
+  quality.CheckScreen();
+  EXPECT_EQ(display.width, 1280);
+  display.resolutions.clear();
+  EXPECT_THROW(quality.CheckScreen(), std::out_of_range);
+}
+
+namespace {
+struct FakeLens : ICameraLens {
+  bool alive = true;
+  float size = 0;
+  Host::Vector3 position{};
+  int mask = 0;
+  bool IsAlive() const override { return alive; }
+  float OrthographicSize() const override { return size; }
+  void SetOrthographicSize(float s) override { size = s; }
+  void SetPosition(const Host::Vector3& p) override { position = p; }
+  void SetOrthographic2D(int cullingMask, float s) override {
+    mask = cullingMask;
+    size = s;
+  }
+};
+}  // namespace
+
+TEST(Camera, FitsTheDesignWidth) {
+  struct Case {
+    int width, height;
+    float size;
+  };
+  for (Case c : {Case{1920, 1080, 5.4f}, Case{1280, 720, 5.4f}, Case{1024, 768, 7.2f}, Case{2520, 1080, 5.4f},
+                 Case{1080, 0, 5.4f}, Case{0, 1080, 5.4f}})
+    EXPECT_FLOAT_EQ(CameraManagerComponent::FactorSize(c.width, c.height), c.size) << c.width << "x" << c.height;
+  EXPECT_EQ(CameraManagerComponent::FactorSize(1920, 1080), 5.4f);  // exactly the design value
+}
+
+TEST(Camera, FindsANewMainCameraAfterTheOldOneIsGone) {
+  FakeLens first, second;
+  FakeLens* current = &first;
+  int w = 1024, h = 768;
+  CameraManagerComponent cameras([&](const std::string& name) { return name == "Main Camera" ? current : nullptr; },
+                                 [&](int& width, int& height) {
+                                   width = w;
+                                   height = h;
+                                 });
+  cameras.SetFactor();
+  EXPECT_FLOAT_EQ(first.size, 7.2f);
+  first.alive = false;
+  current = &second;
+  cameras.ResetMainCam();
+  EXPECT_EQ(second.size, 5.4f);
+  EXPECT_EQ(second.position.z, -10.0f);
+  EXPECT_EQ(cameras.UI_Camera(), nullptr);
+  cameras.SetOrthographicCam(second, 32);
+  EXPECT_EQ(second.mask, 32);
+}
