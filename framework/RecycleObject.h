@@ -1,0 +1,36 @@
+#pragma once
+#include <chrono>
+
+#include "framework/IRecycle.h"
+
+namespace Corvane {
+
+// Base of the objects of a RecycleObjectPool; T is the owner or content type.
+template <class T>
+class RecycleObject : public IRecycle {
+ public:
+  explicit RecycleObject(T owner) : m_Owner(std::move(owner)), m_LastUseTime(std::chrono::system_clock::now()) {}
+
+  bool InUse() const { return m_InUse; }
+  void InUse(bool value) { m_InUse = value; }
+  bool Locked() const { return m_Locked; }
+  void Locked(bool value) { m_Locked = value; }
+  std::chrono::system_clock::time_point LastUseTime() const { return m_LastUseTime; }
+  const T& Owner() const { return m_Owner; }
+
+  bool Init() override { return true; }
+  void Release() override {}
+  void OnSpawn() override { m_InUse = true; }
+  void OnUnspawn() override { m_InUse = false; }
+
+ protected:
+  void LastUseTime(std::chrono::system_clock::time_point value) { m_LastUseTime = value; }
+
+ private:
+  bool m_InUse = false;
+  bool m_Locked = false;
+  T m_Owner;
+  std::chrono::system_clock::time_point m_LastUseTime;
+};
+
+}  // namespace Corvane
