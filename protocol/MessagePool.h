@@ -1,0 +1,99 @@
+#pragma once
+// The process-wide pool of the per-turn objects: envelopes, the pooled KCP bodies,
+// lockstep commands, game commands and triggers. One stack per run-time class,
+// capacity 16: a recycled object is kept while its stack holds 16 or fewer, so at
+// most 17 free objects of a class stay.
+//
+// Protocol records (protoc's classes, which cannot take a base of ours) and our own
+// pooled objects (IM_Recycle) live in two type-keyed pools side by side; the pool
+// picks the side from the class at compile time.
+//
+// A fetched object is held in a Handle whose deleter recycles it: an IM_Recycle
+// object through its own Recycle, a record straight into this pool (a Command_Msg
+// recycles its Command first).
+#include <google/protobuf/message.h>
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+#include "framework/CObjectPool.h"
+#include "protocol/IM_Recycle.h"
+
+namespace Corvane {
+
+class MessagePool {
+ public:
+  using Record = google::protobuf::Message;
+  static constexpr int32_t DefaultCapacity = 16;
+
+  struct Recycler {
+    MessagePool* pool = nullptr;
+    void operator()(IM_Recycle* obj) const { obj->Recycle(); }
+    void operator()(Record* record) const { pool->Recycle(record); }
+  };
+  template <class T>
+  using Handle = std::unique_ptr<T, Recycler>;
+
+  // The shared pool, made on first use and kept to the end of the process (it is
+  // never destroyed, so handles held by other statics stay valid).
+  static MessagePool& Instance();
+
+  explicit MessagePool(int32_t capacity);
+  MessagePool(const MessagePool&) = delete;
+  MessagePool& operator=(const MessagePool&) = delete;
+
+  int32_t Capacity() const noexcept { return m_Records.Capacity; }
+
+  // The newest free T, or a new one; the object keeps the values of its last use.
+  template <class T>
+  Handle<T> Fetch() {
+    return Handle<T>(Side<T>().template Fetch<T>().release(), Recycler{this});
+  }
+
+  template <class T>
+  int32_t GetPoolCount() {
+    return Side<T>().template GetPoolCount<T>();
+  }
+
+  // Fills T's stack up to the capacity.
+  template <class T>
+  void EnsureCapacity() {
+    Side<T>().template EnsureCapacity<T>();
+  }
+
+  // Takes ownership and files the object under its run-time class, or drops it.
+  void Recycle(IM_Recycle* obj);
+  void Recycle(Record* record);
+  template <class T>
+  void Recycle(Handle<T>&& handle) {
+    handle.reset();
+  }
+
+  // Diagnostic hook that writes nothing; the typed form makes sure T's stack exists.
+  void LogDetail() {}
+  template <class T>
+  void LogDetail() {
+    Side<T>().template LogDetail<T>();
+  }
+
+ private:
+  template <class T>
+  auto& Side() {
+    static_assert(std::is_base_of_v<Record, T> != std::is_base_of_v<IM_Recycle, T>,
+                  "pooled classes are protocol records or IM_Recycle objects");
+    if constexpr (std::is_base_of_v<Record, T>) {
+      return m_Records;
+    } else {
+      return m_Objects;
+    }
+  }
+
+  CObjectPool<Record> m_Records;
+  CObjectPool<IM_Recycle> m_Objects;
+};
+
+template <class T>
+using Pooled = MessagePool::Handle<T>;
+
+}  // namespace Corvane

@@ -1,0 +1,147 @@
+#include "protocol/MsgBase.h"
+
+#include <string>
+
+#include "framework/CorvaneException.h"
+#include "framework/DebugHandler.h"
+#include "protocol/MessageCommon.h"
+#include "services/GameConstant.h"
+
+namespace Corvane {
+
+MsgBase::MsgBase() : m_SteamBuffer(GameConstant::DefaultSteamBuffer) {}
+
+MsgBase::~MsgBase() = default;
+
+MsgBase::Handle MsgBase::Create() {
+  Handle msg = MessagePool::Instance().Fetch<MsgBase>();
+  msg->m_SteamBuffer.ResetStream();
+  return msg;
+}
+
+void MsgBase::RequireBody(uint32_t id, const Record* body) {
+  if (!body) throw CorvaneException("Message " + std::to_string(id) + " has no body.");
+}
+
+std::vector<uint8_t> MsgBase::CreateMsgBaseBytes(MsgId id, const Record& body) {
+  Handle msg = Create();
+  msg->m_head.m_msgid = id.value;
+  msg->SerializeToStream(body);
+  const auto frame = msg->m_SteamBuffer.Bytes();
+  return {frame.begin(), frame.end()};
+}
+
+std::vector<uint8_t> MsgBase::Serialize(MsgId id, std::shared_ptr<Record> body) {
+  m_head.m_msgid = id.value;
+  Serialize(std::move(body));
+  const auto frame = m_SteamBuffer.Bytes();
+  return {frame.begin(), frame.end()};
+}
+
+void MsgBase::Serialize(std::shared_ptr<Record> body) {
+  if (!body || IsEncoded()) return;
+  m_pooledBody.reset();
+  m_bodyDecoded = false;
+  m_body = std::move(body);
+  SerializeToStream(*m_body);
+}
+
+std::vector<uint8_t> MsgBase::Serialize() {
+  const auto frame = SerializeView();
+  return {frame.begin(), frame.end()};
+}
+
+std::span<const uint8_t> MsgBase::SerializeView() {
+  if (!IsEncoded())
+    if (const Record* body = MsgBody()) SerializeToStream(*body);
+  return m_SteamBuffer.Bytes();
+}
+
+std::vector<uint8_t> MsgBase::GetStream() {
+  const auto frame = GetStreamView();
+  return {frame.begin(), frame.end()};
+}
+
+std::span<const uint8_t> MsgBase::GetStreamView() {
+  if (!IsEncoded() && m_SteamBuffer.Length() == 0)
+    if (const Record* body = MsgBody()) SerializeToStream(*body);
+  m_SteamBuffer.SetPosition(0);
+  return m_SteamBuffer.Bytes();
+}
+
+void MsgBase::SerializeToStream(const Record& body) {
+  // Text the servers' runtime would read with replacement characters goes out
+  // repaired, so a record we write always reads back (replays included).
+  std::unique_ptr<Record> repaired;
+  const Record* source = &body;
+  if (MessageCommon::HasInvalidUtf8(body)) {
+    repaired.reset(body.New());
+    repaired->CopyFrom(body);
+    MessageCommon::RepairUtf8(*repaired);
+    source = repaired.get();
+  }
+
+  m_SteamBuffer.ResetStream();
+  m_head.SerializeByStream(m_SteamBuffer);  // placeholder, patched below
+  const std::size_t size = source->ByteSizeLong();
+  if (size > MsgHead::MaxBodyLength) {
+    m_SteamBuffer.ResetStream();
+    throw CorvaneException("Message " + std::to_string(m_head.m_msgid) + " body of " +
+                           std::to_string(size) + " bytes exceeds the frame limit.");
+  }
+  std::span<uint8_t> out = m_SteamBuffer.WriteInPlace(size);
+  source->SerializeWithCachedSizesToArray(out.data());
+  m_head.m_lengh = static_cast<uint32_t>(size);
+  m_head.SerializeByStreamPos(m_SteamBuffer, 0);  // position ends at 8: encoded
+}
+
+bool MsgBase::CheckMsgHead(std::span<const uint8_t> bytes) {
+  if (bytes.size() < MsgHead::Length || bytes.size() > MsgHead::MaxFrameLength) return false;
+  ReleaseBody();  // a body belongs to the bytes it came from
+  m_SteamBuffer.ResetStream();
+  m_SteamBuffer.Write(bytes);
+  m_SteamBuffer.SetPosition(0);
+  m_head.DeserializeByStream(m_SteamBuffer);
+  return static_cast<uint64_t>(m_head.m_lengh) + MsgHead::Length == bytes.size();
+}
+
+bool MsgBase::Deserialize(const MessageType& type) {
+  if (MsgBody()) return true;
+  if (!type) return false;
+  std::shared_ptr<Record> body;
+  if (m_spare && type.IsTypeOf(*m_spare)) {
+    body = std::move(m_spare);
+    body->Clear();
+  } else {
+    body = std::shared_ptr<Record>(type.New());
+  }
+  // Always the bytes after the head, whatever the stream's position.
+  const auto frame = m_SteamBuffer.Bytes();
+  const auto payload = frame.size() > MsgHead::Length ? frame.subspan(MsgHead::Length)
+                                                      : std::span<const uint8_t>();
+  if (!body->ParseFromArray(payload.data(), static_cast<int>(payload.size()))) {
+    DebugHandler::LogWarning("Dropped a malformed body of message " +
+                             std::to_string(m_head.m_msgid) + " (" + type.Name() + ", " +
+                             std::to_string(payload.size()) + " bytes).");
+    body->Clear();
+    m_spare = std::move(body);
+    return false;
+  }
+  m_body = std::move(body);
+  m_bodyDecoded = true;
+  return true;
+}
+
+void MsgBase::ReleaseBody() noexcept {
+  if (m_body && m_bodyDecoded && m_body.use_count() == 1) m_spare = std::move(m_body);
+  m_body.reset();
+  m_bodyDecoded = false;
+  m_pooledBody.reset();
+}
+
+void MsgBase::Recycle() {
+  ReleaseBody();
+  MessagePool::Instance().Recycle(static_cast<IM_Recycle*>(this));
+}
+
+}  // namespace Corvane

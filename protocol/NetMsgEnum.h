@@ -1,0 +1,183 @@
+#pragma once
+// Wire message ids: the first four bytes of every frame and the key under which
+// received envelopes are fired. Each member is named after the record that forms
+// the frame's body.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace Corvane {
+
+enum class NetMsgEnum : uint32_t {
+  // common.proto
+  Ping_Msg = 100,
+  ReConnect_Msg = 101,
+  GetTime_Req = 102,
+  GetTime_Res = 103,
+  // login.proto
+  Login_Req = 200,
+  Login_Res = 201,
+  NeedLogin_Msg = 202,
+  Get_GameVersion_Req = 203,
+  Get_GameVersion_Res = 204,
+  PLogin_Req = 205,
+  PLogin_Res = 206,
+  // matching.proto
+  EnterMatching_Req = 300,
+  EnterMatching_Res = 301,
+  ExitMatching_Req = 302,
+  ExitMatching_Res = 303,
+  ConfirmMatching_Req = 304,
+  ConfirmMatching_Res = 305,
+  MakeSettlement_Req = 306,
+  MakeSettlement_Res = 307,
+  SendReplayData_Req = 308,
+  SendReplayData_Res = 309,
+  // room.proto
+  CreateRoom_Req = 400,
+  CreateRoom_Res = 401,
+  EnterRoom_Req = 402,
+  EnterRoom_Res = 403,
+  NeedEnterRoom_Req = 404,
+  NeedEnterRoom_Res = 405,
+  GameReady_Req = 406,
+  GameReady_Res = 407,
+  GameStart_Req = 408,
+  GameStart_Res = 409,
+  GameOver_Req = 410,
+  GameOver_Res = 411,
+  // lockstep.proto
+  Command_Msg = 500,
+  GetNextFrame_Req = 501,
+  GetNextFrame_Res = 502,
+  // shop.proto
+  GetBag_Req = 600,
+  GetBag_Res = 601,
+  Buy_Prop_Req = 602,
+  Buy_Prop_Res = 603,
+  Buy_Gold_Req = 604,
+  Buy_Gold_Res = 605,
+  // user.proto
+  ChangeName_Req = 700,
+  ChangeName_Res = 701,
+  ChangeHead_Req = 702,
+  ChangeHead_Res = 703,
+  SetGuild_Req = 704,
+  SetGuild_Res = 705,
+  GiftBox_Reward_Req = 706,
+  GiftBox_Reward_Res = 707,
+  Get_GameInfo_Msg_Req = 708,
+  Get_GameInfo_Msg_Res = 709,
+  // mail.proto
+  GetEmail_Req = 800,
+  GetEmail_Res = 801,
+  ReadEmail_Req = 802,
+  ReadEmail_Res = 803,
+  // rank.proto
+  GetRankStar_Req = 900,
+  GetRankStar_Res = 901,
+  GetNextRankSettleTime_Req = 902,
+  GetNextRankSettleTime_Res = 903,
+  // gm.proto
+  Set_Gold_Req = 2000,
+  Set_Gold_Res = 2001,
+  Set_Prop_Req = 2002,
+  Set_Prop_Res = 2003,
+  Add_Mail_Req = 2004,
+  Add_Mail_Res = 2005,
+  Set_RankStar_Req = 2006,
+  Set_RankStar_Res = 2007,
+  SetDailyLimitMoney_Req = 2008,
+  SetDailyLimitMoney_Res = 2009,
+  SetUserGuide_Req = 2010,
+  SetUserGuide_Res = 2011,
+  SetGiftBox_Reward_Req = 2012,
+  SetGiftBox_Reward_Res = 2013,
+};
+
+constexpr uint32_t ToId(NetMsgEnum id) noexcept { return static_cast<uint32_t>(id); }
+
+struct NetMsgEnumMember {
+  NetMsgEnum value;
+  std::string_view name;
+};
+
+// Every member with its name, in id order; the name is also the body's record name.
+inline constexpr std::array<NetMsgEnumMember, 74> kNetMsgEnumMembers{{
+    {NetMsgEnum::Ping_Msg, "Ping_Msg"},
+    {NetMsgEnum::ReConnect_Msg, "ReConnect_Msg"},
+    {NetMsgEnum::GetTime_Req, "GetTime_Req"},
+    {NetMsgEnum::GetTime_Res, "GetTime_Res"},
+    {NetMsgEnum::Login_Req, "Login_Req"},
+    {NetMsgEnum::Login_Res, "Login_Res"},
+    {NetMsgEnum::NeedLogin_Msg, "NeedLogin_Msg"},
+    {NetMsgEnum::Get_GameVersion_Req, "Get_GameVersion_Req"},
+    {NetMsgEnum::Get_GameVersion_Res, "Get_GameVersion_Res"},
+    {NetMsgEnum::PLogin_Req, "PLogin_Req"},
+    {NetMsgEnum::PLogin_Res, "PLogin_Res"},
+    {NetMsgEnum::EnterMatching_Req, "EnterMatching_Req"},
+    {NetMsgEnum::EnterMatching_Res, "EnterMatching_Res"},
+    {NetMsgEnum::ExitMatching_Req, "ExitMatching_Req"},
+    {NetMsgEnum::ExitMatching_Res, "ExitMatching_Res"},
+    {NetMsgEnum::ConfirmMatching_Req, "ConfirmMatching_Req"},
+    {NetMsgEnum::ConfirmMatching_Res, "ConfirmMatching_Res"},
+    {NetMsgEnum::MakeSettlement_Req, "MakeSettlement_Req"},
+    {NetMsgEnum::MakeSettlement_Res, "MakeSettlement_Res"},
+    {NetMsgEnum::SendReplayData_Req, "SendReplayData_Req"},
+    {NetMsgEnum::SendReplayData_Res, "SendReplayData_Res"},
+    {NetMsgEnum::CreateRoom_Req, "CreateRoom_Req"},
+    {NetMsgEnum::CreateRoom_Res, "CreateRoom_Res"},
+    {NetMsgEnum::EnterRoom_Req, "EnterRoom_Req"},
+    {NetMsgEnum::EnterRoom_Res, "EnterRoom_Res"},
+    {NetMsgEnum::NeedEnterRoom_Req, "NeedEnterRoom_Req"},
+    {NetMsgEnum::NeedEnterRoom_Res, "NeedEnterRoom_Res"},
+    {NetMsgEnum::GameReady_Req, "GameReady_Req"},
+    {NetMsgEnum::GameReady_Res, "GameReady_Res"},
+    {NetMsgEnum::GameStart_Req, "GameStart_Req"},
+    {NetMsgEnum::GameStart_Res, "GameStart_Res"},
+    {NetMsgEnum::GameOver_Req, "GameOver_Req"},
+    {NetMsgEnum::GameOver_Res, "GameOver_Res"},
+    {NetMsgEnum::Command_Msg, "Command_Msg"},
+    {NetMsgEnum::GetNextFrame_Req, "GetNextFrame_Req"},
+    {NetMsgEnum::GetNextFrame_Res, "GetNextFrame_Res"},
+    {NetMsgEnum::GetBag_Req, "GetBag_Req"},
+    {NetMsgEnum::GetBag_Res, "GetBag_Res"},
+    {NetMsgEnum::Buy_Prop_Req, "Buy_Prop_Req"},
+    {NetMsgEnum::Buy_Prop_Res, "Buy_Prop_Res"},
+    {NetMsgEnum::Buy_Gold_Req, "Buy_Gold_Req"},
+    {NetMsgEnum::Buy_Gold_Res, "Buy_Gold_Res"},
+    {NetMsgEnum::ChangeName_Req, "ChangeName_Req"},
+    {NetMsgEnum::ChangeName_Res, "ChangeName_Res"},
+    {NetMsgEnum::ChangeHead_Req, "ChangeHead_Req"},
+    {NetMsgEnum::ChangeHead_Res, "ChangeHead_Res"},
+    {NetMsgEnum::SetGuild_Req, "SetGuild_Req"},
+    {NetMsgEnum::SetGuild_Res, "SetGuild_Res"},
+    {NetMsgEnum::GiftBox_Reward_Req, "GiftBox_Reward_Req"},
+    {NetMsgEnum::GiftBox_Reward_Res, "GiftBox_Reward_Res"},
+    {NetMsgEnum::Get_GameInfo_Msg_Req, "Get_GameInfo_Msg_Req"},
+    {NetMsgEnum::Get_GameInfo_Msg_Res, "Get_GameInfo_Msg_Res"},
+    {NetMsgEnum::GetEmail_Req, "GetEmail_Req"},
+    {NetMsgEnum::GetEmail_Res, "GetEmail_Res"},
+    {NetMsgEnum::ReadEmail_Req, "ReadEmail_Req"},
+    {NetMsgEnum::ReadEmail_Res, "ReadEmail_Res"},
+    {NetMsgEnum::GetRankStar_Req, "GetRankStar_Req"},
+    {NetMsgEnum::GetRankStar_Res, "GetRankStar_Res"},
+    {NetMsgEnum::GetNextRankSettleTime_Req, "GetNextRankSettleTime_Req"},
+    {NetMsgEnum::GetNextRankSettleTime_Res, "GetNextRankSettleTime_Res"},
+    {NetMsgEnum::Set_Gold_Req, "Set_Gold_Req"},
+    {NetMsgEnum::Set_Gold_Res, "Set_Gold_Res"},
+    {NetMsgEnum::Set_Prop_Req, "Set_Prop_Req"},
+    {NetMsgEnum::Set_Prop_Res, "Set_Prop_Res"},
+    {NetMsgEnum::Add_Mail_Req, "Add_Mail_Req"},
+    {NetMsgEnum::Add_Mail_Res, "Add_Mail_Res"},
+    {NetMsgEnum::Set_RankStar_Req, "Set_RankStar_Req"},
+    {NetMsgEnum::Set_RankStar_Res, "Set_RankStar_Res"},
+    {NetMsgEnum::SetDailyLimitMoney_Req, "SetDailyLimitMoney_Req"},
+    {NetMsgEnum::SetDailyLimitMoney_Res, "SetDailyLimitMoney_Res"},
+    {NetMsgEnum::SetUserGuide_Req, "SetUserGuide_Req"},
+    {NetMsgEnum::SetUserGuide_Res, "SetUserGuide_Res"},
+    {NetMsgEnum::SetGiftBox_Reward_Req, "SetGiftBox_Reward_Req"},
+    {NetMsgEnum::SetGiftBox_Reward_Res, "SetGiftBox_Reward_Res"},
+}};
+
+}  // namespace Corvane

@@ -1,0 +1,48 @@
+#pragma once
+// The byte stream of one envelope: a growable in-memory stream with a read/write
+// position and a length, read and written as little-endian unsigned 32-bit values
+// and raw bytes. The capacity it has grown to is kept across resets, so a reused
+// envelope builds frames without allocating.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Corvane {
+
+class SteamBuffer {
+ public:
+  explicit SteamBuffer(int32_t capacity);
+
+  // Position 0, length 0; the capacity stays.
+  void ResetStream() noexcept;
+
+  std::size_t Position() const noexcept { return m_Position; }
+  // Moves the position; a position past the end is clamped to the length.
+  void SetPosition(std::size_t position) noexcept;
+  std::size_t Length() const noexcept { return m_Bytes.size(); }
+  std::size_t Capacity() const noexcept { return m_Bytes.capacity(); }
+
+  void WriteUInt32(uint32_t value);
+  void Write(std::span<const uint8_t> bytes);
+  // Makes room for count bytes at the position, moves the position past them and
+  // returns them for the caller to fill in place.
+  std::span<uint8_t> WriteInPlace(std::size_t count);
+
+  // False (and nothing read) when fewer than 4 bytes lie after the position.
+  bool ReadUInt32(uint32_t& value) noexcept;
+  // The bytes from the position to the end; the position moves to the end.
+  std::vector<uint8_t> ReadToEnd();
+
+  // Every byte of the stream, whatever the position.
+  std::span<const uint8_t> Bytes() const noexcept { return m_Bytes; }
+
+  // Drops the storage; the stream is empty with no capacity afterwards.
+  void Dispose() noexcept;
+
+ private:
+  std::vector<uint8_t> m_Bytes;
+  std::size_t m_Position = 0;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,259 @@
+// The envelope: building frames, checking received ones, lazy decoding and who
+// owns the body.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/CorvaneException.h"
+#include "protocol/MessageCommon.h"
+#include "protocol/Messages.h"
+#include "protocol/MsgBase.h"
+#include "tests/protocol/Hex.h"
+
+namespace {
+
+using namespace Corvane;
+using namespace GameMain::Msg;
+using ProtocolTest::Bytes;
+using ProtocolTest::Hex;
+
+std::vector<uint8_t> FrameOf(uint32_t id, const google::protobuf::Message& body) {
+  return MsgBase::CreateMsgBaseBytes(id, body);
+}
+
+TEST(MsgBase, RecordWithDefaultsMakesAnEightByteFrameThatChecksAndDecodes) {
+  auto msg = MsgBase::CreateMsgBase(NetMsgEnum::GetTime_Req, GetTime_Req());
+  EXPECT_EQ(Hex(msg->Serialize()), "66 00 00 00 00 00 00 00");
+
+  auto received = MsgBase::Create();
+  ASSERT_TRUE(received->CheckMsgHead(msg->Serialize()));
+  auto body = received->Deserialize<GetTime_Req>();
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(MessageCommon::Equals(*body, GetTime_Req()));
+}
+
+TEST(MsgBase, FramesCarryIdAndBodyLengthLittleEndian) {
+  Command_Msg cmd;
+  cmd.mutable_m_cmd()->set_command_type(102);
+  cmd.mutable_m_cmd()->set_command_sender(5);
+  cmd.mutable_m_cmd()->set_f_x(1.0f);
+  cmd.mutable_m_cmd()->set_f_y(2.0f);
+  EXPECT_EQ(Hex(FrameOf(500, cmd)).substr(0, 23), "F4 01 00 00 10 00 00 00");
+
+  GameReady_Req ready;
+  ready.set_m_percent(100);
+  EXPECT_EQ(Hex(FrameOf(406, ready)), "96 01 00 00 02 00 00 00 08 64");
+  EXPECT_EQ(Hex(FrameOf(501, GetNextFrame_Req())), "F5 01 00 00 00 00 00 00");
+}
+
+struct FrameCheckCase {
+  const char* name;
+  std::vector<uint8_t> bytes;
+  bool accepted;
+  bool headLoaded;
+  uint32_t id, length;
+};
+
+TEST(MsgBase, FrameCheckAcceptsExactlyHeadPlusDeclaredLength) {
+  std::vector<uint8_t> twenty = Bytes("F6 01 00 00 0C 00 00 00");
+  twenty.resize(20, 0x08);
+  std::vector<uint8_t> twentyOne = twenty;
+  twentyOne.push_back(0);
+  std::vector<uint8_t> tooLong(MsgHead::MaxFrameLength + 1);
+  const uint32_t bigLength = MsgHead::MaxBodyLength + 1;
+  for (int i = 0; i < 4; ++i) tooLong[4 + i] = static_cast<uint8_t>(bigLength >> (8 * i));
+
+  const FrameCheckCase cases[] = {
+      {"empty", {}, false, false, 0, 0},
+      {"7 bytes", Bytes("01 02 03 04 05 06 07"), false, false, 0, 0},
+      {"8 bytes claiming 1", Bytes("64 00 00 00 01 00 00 00"), false, true, 100, 1},
+      {"8 bytes claiming 0", Bytes("64 00 00 00 00 00 00 00"), true, true, 100, 0},
+      {"20 bytes claiming 12", twenty, true, true, 502, 12},
+      {"21 bytes claiming 12", twentyOne, false, true, 502, 12},
+      {"length that wraps 32 bits", Bytes("64 00 00 00 F8 FF FF FF"), false, true, 100, 0xFFFFFFF8u},
+      {"over the frame limit", tooLong, false, false, 0, 0},
+  };
+  for (const FrameCheckCase& c : cases) {
+    auto msg = MsgBase::Create();
+    msg->Head().m_msgid = 0xAAAA;
+    msg->Head().m_lengh = 0xBBBB;
+    EXPECT_EQ(msg->CheckMsgHead(c.bytes), c.accepted) << c.name;
+    EXPECT_EQ(msg->Head().m_msgid, c.headLoaded ? c.id : 0xAAAAu) << c.name;
+    EXPECT_EQ(msg->Head().m_lengh, c.headLoaded ? c.length : 0xBBBBu) << c.name;
+    if (c.accepted) EXPECT_EQ(msg->Stream().Position(), MsgHead::Length) << c.name;
+  }
+}
+
+TEST(MsgBase, EncodesOnceAndEncodesAgainOnlyAfterGetStream) {
+  auto body = std::make_shared<GetNextFrame_Req>();
+  body->set_m_curframeid(300);
+  auto msg = MsgBase::CreateMsgBase(NetMsgEnum::GetNextFrame_Req, body);
+  const auto first = msg->Serialize();
+  body->set_m_curframeid(1);  // the frame was built at creation
+  EXPECT_EQ(msg->Serialize(), first);
+  EXPECT_EQ(Hex(msg->Serialize()), "F5 01 00 00 03 00 00 00 08 AC 02");
+
+  EXPECT_EQ(msg->GetStream(), first);
+  auto other = std::make_shared<GetNextFrame_Req>();
+  other->set_m_curframeid(7);
+  EXPECT_EQ(Hex(msg->Serialize(NetMsgEnum::GetNextFrame_Req, other)),
+            "F5 01 00 00 02 00 00 00 08 07");
+}
+
+TEST(MsgBase, DecodesLazilyOnceAndOnlyAsTheClassAskedFirst) {
+  GetNextFrame_Res res;
+  res.add_m_list_frame()->set_frame_id(7);
+  auto msg = MsgBase::Create();
+  ASSERT_TRUE(msg->CheckMsgHead(FrameOf(502, res)));
+  EXPECT_EQ(msg->MsgBody(), nullptr);
+
+  msg->Stream().SetPosition(3);  // decoding reads the bytes after the head regardless
+  auto first = msg->Deserialize<GetNextFrame_Res>();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->m_list_frame(0).frame_id(), 7u);
+  EXPECT_EQ(msg->Deserialize<GetNextFrame_Res>().get(), first.get());
+  EXPECT_EQ(msg->Deserialize<Ping_Msg>(), nullptr);
+}
+
+TEST(MsgBase, AKeptBodyOutlivesTheEnvelopeAndIsNeverReused) {
+  GetNextFrame_Res two;
+  two.add_m_list_frame()->set_frame_id(1);
+  two.add_m_list_frame()->set_frame_id(2);
+  GetNextFrame_Res one;
+  one.add_m_list_frame()->set_frame_id(9);
+
+  std::shared_ptr<GetNextFrame_Res> kept;
+  {
+    auto msg = MsgBase::Create();
+    ASSERT_TRUE(msg->CheckMsgHead(FrameOf(502, two)));
+    kept = msg->Deserialize<GetNextFrame_Res>();
+  }
+  for (int round = 0; round < 3; ++round) {
+    auto msg = MsgBase::Create();
+    ASSERT_TRUE(msg->CheckMsgHead(FrameOf(502, one)));
+    auto body = msg->Deserialize<GetNextFrame_Res>();
+    ASSERT_TRUE(body);
+    EXPECT_NE(body.get(), kept.get());
+    ASSERT_EQ(body->m_list_frame_size(), 1);  // nothing left over from earlier frames
+    EXPECT_EQ(body->m_list_frame(0).frame_id(), 9u);
+  }
+  ASSERT_EQ(kept->m_list_frame_size(), 2);
+  EXPECT_EQ(kept->m_list_frame(1).frame_id(), 2u);
+}
+
+TEST(MsgBase, MalformedBodyGivesNullAndNeverThrows) {
+  const std::vector<std::vector<uint8_t>> frames = {
+      Bytes("F6 01 00 00 02 00 00 00 0A 05"),        // sub-record runs past the end
+      Bytes("F6 01 00 00 01 00 00 00 08"),           // truncated varint
+      Bytes("F6 01 00 00 02 00 00 00 07 00"),        // wire type 7 does not exist
+      Bytes("64 00 00 00 0B 00 00 00 08 FF FF FF FF FF FF FF FF FF FF"),  // 11-byte varint
+  };
+  for (const auto& frame : frames) {
+    auto msg = MsgBase::Create();
+    ASSERT_TRUE(msg->CheckMsgHead(frame)) << Hex(frame);
+    const uint32_t id = msg->Head().m_msgid;
+    const auto type = id == 100 ? MessageType::Of<Ping_Msg>() : MessageType::Of<GetNextFrame_Res>();
+    EXPECT_FALSE(msg->Deserialize(type)) << Hex(frame);
+    EXPECT_EQ(msg->MsgBody(), nullptr);
+    EXPECT_FALSE(msg->Deserialize(type));  // tried again, fails again
+  }
+}
+
+TEST(MsgBase, RecycledEnvelopeKeepsItsOldHeadButNoBody) {
+  MsgBase* first = nullptr;
+  {
+    auto msg = MsgBase::CreateMsgBase(NetMsgEnum::GameReady_Req, GameReady_Req());
+    first = msg.get();
+  }
+  auto again = MsgBase::Create();
+  ASSERT_EQ(again.get(), first);  // the pool hands back the newest free envelope
+  EXPECT_EQ(again->Head().m_msgid, 406u);
+  EXPECT_EQ(again->Head().m_lengh, 0u);
+  EXPECT_EQ(again->MsgBody(), nullptr);
+  EXPECT_EQ(again->Stream().Length(), 0u);
+}
+
+TEST(MsgBase, EnvelopesWithoutABodyAreRefusedWhereTheyAreMade) {
+  EXPECT_THROW(MsgBase::CreateMsgBase(500, std::shared_ptr<Command_Msg>()), CorvaneException);
+  EXPECT_THROW(MsgBase::CreateMsgBase_NoAlloc(500, std::shared_ptr<Command_Msg>()),
+               CorvaneException);
+  EXPECT_THROW(MsgBase::CreateMsgBase_NoAlloc(500, MessagePool::Handle<Command_Msg>()),
+               CorvaneException);
+}
+
+TEST(MsgBase, OversizedBodyIsRefusedWhenEncoding) {
+  Mail_Msg mail;
+  mail.set_m_str_title(std::string(MsgHead::MaxBodyLength, 'a'));
+  EXPECT_THROW(MsgBase::CreateMsgBase(2004, mail), CorvaneException);
+}
+
+TEST(MsgBase, NoAllocEnvelopeIsEncodedBySerializeAndByGetStream) {
+  auto req = MessagePool::Instance().Fetch<GetNextFrame_Req>();
+  req->set_m_curframeid(300);
+  auto msg = MsgBase::CreateMsgBase_NoAlloc(NetMsgEnum::GetNextFrame_Req, std::move(req));
+  EXPECT_FALSE(msg->IsEncoded());
+  EXPECT_EQ(Hex(msg->GetStream()), "F5 01 00 00 03 00 00 00 08 AC 02");
+
+  auto ping = MessagePool::Instance().Fetch<Ping_Msg>();
+  ping->set_time(1);
+  auto viaWorker = MsgBase::CreateMsgBase_NoAlloc(NetMsgEnum::Ping_Msg, std::move(ping));
+  EXPECT_EQ(Hex(viaWorker->SerializeView()), "64 00 00 00 02 00 00 00 08 01");
+}
+
+TEST(MsgBase, PooledBodyGoesBackWithTheEnvelopeButACallersBodyNever) {
+  MessagePool& pool = MessagePool::Instance();
+  const int msgsBefore = pool.GetPoolCount<Command_Msg>();
+  const int cmdsBefore = pool.GetPoolCount<Command>();
+  {
+    auto body = pool.Fetch<Command_Msg>();
+    auto cmd = pool.Fetch<Command>();
+    body->set_allocated_m_cmd(cmd.release());
+    auto msg = MsgBase::CreateMsgBase_NoAlloc(NetMsgEnum::Command_Msg, std::move(body));
+    msg->SerializeView();
+  }
+  // Kept while the stack held 16 or fewer.
+  const auto grown = [](int before) { return before <= 16 ? before + 1 : before; };
+  EXPECT_EQ(pool.GetPoolCount<Command_Msg>(), grown(msgsBefore));
+  EXPECT_EQ(pool.GetPoolCount<Command>(), grown(cmdsBefore));
+  auto back = pool.Fetch<Command_Msg>();
+  EXPECT_FALSE(back->has_m_cmd());  // the command went back on its own
+
+  auto mine = std::make_shared<Command_Msg>();
+  mine->mutable_m_cmd()->set_command_type(101);
+  const int afterFetch = pool.GetPoolCount<Command_Msg>();
+  { auto msg = MsgBase::CreateMsgBase_NoAlloc(NetMsgEnum::Command_Msg, mine); }
+  EXPECT_EQ(pool.GetPoolCount<Command_Msg>(), afterFetch);
+  EXPECT_EQ(mine.use_count(), 1);
+  EXPECT_EQ(mine->m_cmd().command_type(), 101);
+}
+
+TEST(MsgBase, BytesOnlyCreationReturnsItsEnvelopeToThePool) {
+  MessagePool& pool = MessagePool::Instance();
+  { auto warm = MsgBase::Create(); }
+  const int before = pool.GetPoolCount<MsgBase>();
+  ASSERT_GE(before, 1);
+  const auto bytes = MsgBase::CreateMsgBaseBytes(NetMsgEnum::GameStart_Res, GameStart_Res());
+  EXPECT_EQ(Hex(bytes), "99 01 00 00 00 00 00 00");
+  EXPECT_EQ(pool.GetPoolCount<MsgBase>(), before);  // fetched one, gave it back
+}
+
+TEST(MsgBase, InvalidUtf8IsRepairedOnTheWayOutAndRefusedOnTheWayIn) {
+  auto player = std::make_shared<GamePlayerData>();
+  player->set_name("a\xFF" "b");
+  auto msg = MsgBase::CreateMsgBase(1, player);
+  EXPECT_EQ(player->name(), "a\xFF" "b");  // the caller's record is left as it was
+
+  auto received = MsgBase::Create();
+  ASSERT_TRUE(received->CheckMsgHead(msg->Serialize()));
+  auto decoded = received->Deserialize<GamePlayerData>();
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->name(), "a\xEF\xBF\xBD" "b");
+
+  auto bad = MsgBase::Create();
+  ASSERT_TRUE(bad->CheckMsgHead(Bytes("01 00 00 00 04 00 00 00 12 02 61 FF")));
+  EXPECT_EQ(bad->Deserialize<GamePlayerData>(), nullptr);
+}
+
+}  // namespace
