@@ -22,6 +22,12 @@ class Handle {
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
   Handle(const Handle<U>& other) : m_Id(other.Id()) {}
 
+  static Handle FromId(ObjectId id) {
+    Handle h;
+    h.m_Id = id;
+    return h;
+  }
+
   // The object, or null once it is destroyed.
   T* Get() const {
     Object* o = ObjectRegistry::Instance().Resolve(m_Id);

@@ -1,0 +1,29 @@
+#include "platform/host/Engine.h"
+
+#include "platform/host/FrameDriver.h"
+#include "platform/host/TweenManager.h"
+
+namespace Host {
+
+namespace {
+Engine* s_Current = nullptr;
+}
+
+Engine::Engine()
+    : m_Previous(s_Current), m_Tweens(std::make_unique<TweenManager>()), m_Driver(std::make_unique<FrameDriver>(*this)) {
+  s_Current = this;
+}
+
+Engine::~Engine() {
+  m_Driver.reset();
+  m_Tweens->KillAll();
+  if (s_Current == this) s_Current = m_Previous;
+}
+
+Engine& Engine::Current() {
+  if (s_Current != nullptr) return *s_Current;
+  static Engine fallback;
+  return fallback;
+}
+
+}  // namespace Host

@@ -1,0 +1,51 @@
+#pragma once
+// The host as one object: the scene graph, the frame clock and driver, routines,
+// input, display, tweens and the application settings. A program (or a test)
+// makes one; it becomes current for its life, with its scene graph. Code that
+// runs without one gets a process default from Current().
+#include <memory>
+
+#include "platform/host/Application.h"
+#include "platform/host/Display.h"
+#include "platform/host/Input.h"
+#include "platform/host/RoutineRunner.h"
+#include "platform/host/SceneGraph.h"
+#include "platform/host/Time.h"
+
+namespace Host {
+
+class FrameDriver;
+class TweenManager;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+
+  SceneGraph& Graph() { return m_Graph; }
+  Host::Time& GetTime() { return m_Time; }
+  Host::Application& App() { return m_App; }
+  Host::Display& GetDisplay() { return m_Display; }
+  Host::Input& GetInput() { return m_Input; }
+  RoutineRunner& Routines() { return m_Routines; }
+  TweenManager& Tweens() { return *m_Tweens; }
+  FrameDriver& Driver() { return *m_Driver; }
+
+ private:
+  Engine* m_Previous = nullptr;
+  Host::Application m_App;
+  Host::Display m_Display;
+  Host::Time m_Time;
+  Host::Input m_Input;
+  SceneGraph m_Graph;
+  // Routines and tweens refer to scene objects by handle; they go first.
+  RoutineRunner m_Routines;
+  std::unique_ptr<TweenManager> m_Tweens;
+  std::unique_ptr<FrameDriver> m_Driver;
+};
+
+}  // namespace Host
