@@ -19,30 +19,6 @@
 
 namespace Corvane {
 
-namespace {
-
-struct RegisteredTable {
-  std::string name;
-  int assetId;
-  ConfigManagerComponent::TableFactory factory;
-};
-
-std::vector<RegisteredTable>& Registered() {
-  static std::vector<RegisteredTable> tables;
-  return tables;
-}
-
-}  // namespace
-
-void ConfigManagerComponent::RegisterTableType(const std::string& name, int assetId, TableFactory factory) {
-  for (auto& t : Registered())
-    if (t.name == name) {
-      t = RegisteredTable{name, assetId, std::move(factory)};
-      return;
-    }
-  Registered().push_back(RegisteredTable{name, assetId, std::move(factory)});
-}
-
 bool ConfigManagerComponent::ReLoadTable() {
   AddTable<Prop_Table>(2000);
   AddTable<UI_Table>(2001);
@@ -57,7 +33,7 @@ bool ConfigManagerComponent::ReLoadTable() {
   AddTable<Name_Table>(2010);
   AddTable<Gift_Table>(2011);
   AddTable<Pinbi_Table>(2012);
-  for (const auto& t : Registered()) {
+  for (const auto& t : TableTypes::Registered()) {
     auto table = t.factory();
     Prepare(*table, t.name, t.assetId);
     m_Tables.AddOrUpdateTable(std::move(table));

@@ -3,12 +3,13 @@
 // fitted to the screen.
 #include <functional>
 
+#include "framework/CorvaneModule.h"
 #include "services/quality/IDisplay.h"
 #include "services/settings/SettingComponent.h"
 
 namespace Corvane {
 
-class QualityManager {
+class QualityManager : public CorvaneModule {
  public:
   // The design resolution the cameras and the UI scale against.
   static constexpr float Design_Width = 1920.0f;
@@ -18,7 +19,7 @@ class QualityManager {
   QualityManager(SettingComponent& settings, IDisplay& display, std::function<void()> checkFactor)
       : m_Settings(settings), m_Display(display), m_CheckFactor(std::move(checkFactor)) {}
 
-  int Priority() const { return -10; }
+  int32_t Priority() const override { return -10; }
   SettingData& GetSettingData() { return m_Settings.GetSettingData(); }
 
   // Stores the level and applies the stored frame rate again.
@@ -32,13 +33,9 @@ class QualityManager {
   void CheckScreen();
   void CheckFactor();
 
-  bool BeforeInit() { return true; }
-  bool Init();
-  bool AfterInit() { return true; }
-  bool BeforeShutdown() { return true; }
-  bool Shutdown() { return true; }
-  bool AfterShutdown() { return true; }
-  void Update(float, float) {}
+  // Applies the stored quality level (and so the frame rate), then fits the screen.
+  bool Init() override;
+  void Update(float, float) override {}
 
  private:
   SettingComponent& m_Settings;

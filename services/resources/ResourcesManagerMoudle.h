@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/CorvaneException.h"
+#include "framework/CorvaneModule.h"
 #include "services/resources/AssetBundleManifest.h"
 #include "services/resources/AssetObject.h"
 #include "services/resources/AssetPackage.h"
@@ -21,7 +22,7 @@
 
 namespace Corvane {
 
-class ResourcesManagerMoudle {
+class ResourcesManagerMoudle : public CorvaneModule {
  public:
   using Clock = std::function<AssetClock::time_point()>;
   using BundleAct = std::function<void(const std::shared_ptr<IHostBundle>&)>;
@@ -31,9 +32,9 @@ class ResourcesManagerMoudle {
   static constexpr std::uint32_t IdleSeconds = 60;
 
   ResourcesManagerMoudle();
-  ~ResourcesManagerMoudle();
+  ~ResourcesManagerMoudle() override;
 
-  int Priority() const { return 10; }
+  int32_t Priority() const override { return 10; }
 
   // The host's asset layer and the folder bundles are stored in.
   void SetAssetHost(std::shared_ptr<IAssetHost> host) { m_Host = std::move(host); }
@@ -99,13 +100,10 @@ class ResourcesManagerMoudle {
   void UnloadUnusedAssets();
 
   // Framework phases.
-  bool BeforeInit() { return true; }
-  bool Init();
-  bool AfterInit() { return true; }
-  bool BeforeShutdown() { return true; }
-  bool Shutdown();
-  bool AfterShutdown() { return true; }
-  void Update(float elapseSeconds, float realElapseSeconds);
+  bool Init() override;
+  bool Shutdown() override;
+  // Advances both timers by the scaled frame time.
+  void Update(float elapseSeconds, float realElapseSeconds) override;
   bool IsInit() const { return m_Init; }
 
   // ---- bundles ----

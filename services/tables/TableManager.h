@@ -7,13 +7,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/CorvaneModule.h"
 #include "services/tables/IDataTable.h"
 #include "services/tables/TableAdapter.h"
 #include "services/tables/TableTypeName.h"
 
 namespace Corvane {
 
-class TableManager {
+class TableManager : public CorvaneModule {
  public:
   using TablePtr = std::shared_ptr<IDataTable>;
   // Gives the text of the asset with that id; throws when there is none.
@@ -48,6 +49,13 @@ class TableManager {
   void LoadAllTable(const TextLoader& loadText);
   // One table from its asset's text: the text must be a JSON array.
   static void LoadTable(IDataTable& table, const std::string& text);
+
+  // The registry starts empty at every start-up.
+  bool BeforeInit() override {
+    Clear();
+    return true;
+  }
+  void Update(float, float) override {}
 
  private:
   std::vector<TablePtr> m_Tables;

@@ -8,8 +8,7 @@
 #include <set>
 #include <string>
 
-#include "lockstep/FrameArray_Table.h"
-#include "lockstep/GameCommand_Table.h"
+#include "LockstepContent.h"
 #include "services/config/ConfigManagerComponent.h"
 #include "services/resources/FolderAssetHost.h"
 #include "services/tables/GoldShop_Table.h"
@@ -38,8 +37,7 @@ struct SampleContent : ::testing::Test {
   ConfigManagerComponent config{tables, rmm};
 
   void SetUp() override {
-    ConfigManagerComponent::RegisterTableType<GameCommand_Table>(2013);
-    ConfigManagerComponent::RegisterTableType<FrameArray_Table>(2014);
+    Corvane::Testing::RegisterLockstepTables();
     rmm.SetAssetHost(host);
     rmm.Init();
     ASSERT_TRUE(config.ReLoadTable());
@@ -99,17 +97,8 @@ TEST_F(SampleContent, RowsNameOnlyAssetsAndRowsThatExist) {
 
   // Game commands that play assets name assets of the table; frame arrays name
   // game commands that exist, for every sequence the worlds start.
-  auto commands = tables.GetTable<GameCommand_Table>();
-  auto arrays = tables.GetTable<FrameArray_Table>();
-  ASSERT_NE(commands, nullptr);
-  ASSERT_NE(arrays, nullptr);
-  for (const auto& [id, command] : commands->Dict()) {
-    int type = static_cast<int>(command->Command_Type);
-    if (type == 100 || type == 101 || type == 103) {
-      ASSERT_FALSE(command->ILs_Data.empty()) << "game command " << id;
-      ExpectAsset(command->ILs_Data[0], "GameCommand_Table");
-    }
-  }
-  EXPECT_NO_THROW(arrays->CheckGameCommands(*commands));
-  for (int id : {0, 1, 2, 100, 101, 102, 103, 201}) EXPECT_NE(arrays->GetRowById(id), nullptr) << "frame array " << id;
+  auto lockstep = Corvane::Testing::CheckLockstepTables(tables.FindTable("GameCommand_Table"),
+                                                        tables.FindTable("FrameArray_Table"));
+  EXPECT_TRUE(lockstep.problems.empty()) << lockstep.problems.front();
+  for (int id : lockstep.assetIds) ExpectAsset(id, "GameCommand_Table");
 }
