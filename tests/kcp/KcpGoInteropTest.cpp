@@ -1,25 +1,21 @@
 // Our KCP against kcp-go, an independent implementation, over UDP on loopback. The Go
 // peer echoes every message, so each one crosses the link in both directions.
 #include "platform/kcp/ikcp.h"
+#include "tests/kcp/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -33,40 +29,18 @@ constexpr std::uint32_t kConv = 0x11223344;
 constexpr int kMtu = 470;
 constexpr int kMss = kMtu - 24;
 
-// The Go peer as a child process; killed and reaped when this goes away.
+// The Go peer as a child process; its first line of output is its port.
 class GoPeer {
  public:
-  GoPeer(double loss) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    const std::string lossArg = "-loss=" + std::to_string(loss);
-    std::vector<std::string> args = {kPeerPath, lossArg, "-conv=" + std::to_string(kConv), "-timeout=90s"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&m_Pid, kPeerPath, &actions, nullptr, argv.data(), environ) != 0) m_Pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    FILE* out = fdopen(fds[0], "r");
-    if (out != nullptr) {
-      if (std::fscanf(out, "%d", &m_Port) != 1) m_Port = 0;
-      std::fclose(out);
-    }
-  }
-  ~GoPeer() {
-    if (m_Pid > 0) {
-      kill(m_Pid, SIGTERM);
-      waitpid(m_Pid, nullptr, 0);
-    }
+  explicit GoPeer(double loss)
+      : m_Process({kPeerPath, "-loss=" + std::to_string(loss), "-conv=" + std::to_string(kConv), "-timeout=90s"}) {
+    std::string line;
+    if (m_Process.ReadLine(line)) m_Port = std::atoi(line.c_str());
   }
   int Port() const { return m_Port; }
 
  private:
-  pid_t m_Pid = -1;
+  Corvane::Testing::ChildProcess m_Process;
   int m_Port = 0;
 };
 

@@ -20,7 +20,13 @@ func main() {
 	loss := flag.Float64("loss", 0, "probability of dropping an outgoing datagram")
 	seed := flag.Int64("seed", 7, "random seed for the loss")
 	timeout := flag.Duration("timeout", 60*time.Second, "exit after this long")
+	target := flag.Int("rtt", 0, "measure round trips against this loopback port instead of echoing")
+	count := flag.Int("count", 300, "round trips to measure")
 	flag.Parse()
+	if *target != 0 {
+		measure(uint32(*conv), *target, *count, *timeout)
+		return
+	}
 
 	conn, err := net.ListenUDP("udp4", &net.UDPAddr{IP: net.IPv4(127, 0, 0, 1), Port: 0})
 	if err != nil {
@@ -63,5 +69,45 @@ func main() {
 			k.Send(msg[:m])
 		}
 		k.Update()
+	}
+}
+
+// measure sends one 32-byte message at a time to an echo peer and prints each round
+// trip in microseconds, one per line.
+func measure(conv uint32, port int, count int, timeout time.Duration) {
+	conn, err := net.ListenUDP("udp4", &net.UDPAddr{IP: net.IPv4(127, 0, 0, 1), Port: 0})
+	if err != nil {
+		fmt.Fprintln(os.Stderr, err)
+		os.Exit(1)
+	}
+	remote := &net.UDPAddr{IP: net.IPv4(127, 0, 0, 1), Port: port}
+	k := kcp.NewKCP(conv, func(buf []byte, size int) {
+		conn.WriteToUDP(buf[:size], remote)
+	})
+	k.NoDelay(1, 10, 1, 1)
+	k.WndSize(256, 256)
+	k.SetMtu(470)
+
+	deadline := time.Now().Add(timeout)
+	buf := make([]byte, 65536)
+	msg := make([]byte, 32)
+	in := make([]byte, 1024)
+	for i := 0; i < count && time.Now().Before(deadline); i++ {
+		start := time.Now()
+		k.Send(msg)
+		k.Update()
+		for time.Now().Before(deadline) {
+			conn.SetReadDeadline(time.Now().Add(time.Millisecond))
+			n, _, err := conn.ReadFromUDP(buf)
+			if err == nil {
+				k.Input(buf[:n], true, false)
+			}
+			k.Update()
+			if k.Recv(in) >= 0 {
+				break
+			}
+		}
+		fmt.Println(time.Since(start).Microseconds())
+		time.Sleep(5 * time.Millisecond)
 	}
 }
