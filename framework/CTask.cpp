@@ -1,0 +1,56 @@
+#include "framework/CTask.h"
+
+#include <chrono>
+#include <exception>
+
+#include "framework/CorvaneException.h"
+#include "framework/DebugHandler.h"
+
+namespace Corvane {
+
+bool CTask::Init(int32_t ThreadInternal, Callback task_update, const MonotonicClock& clock) {
+  m_Running = true;
+  m_TaskInternal = ThreadInternal;
+  m_Task.emplace_back([this, task_update = std::move(task_update), c = &clock] { Run(task_update, c); });
+  return false;
+}
+
+void CTask::Run(Callback task_update, const MonotonicClock* clock) {
+  std::string error;
+  try {
+    auto previous = clock->Now();
+    while (m_Running.load()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(m_TaskInternal.load()));
+      const auto now = clock->Now();
+      if (task_update) task_update(std::chrono::duration<float>(now - previous).count());
+      previous = now;
+    }
+    return;
+  } catch (const std::exception& e) {
+    error = e.what();
+  } catch (...) {
+    error = "unknown error";
+  }
+  const CorvaneException failure("Task Run Exception" + error);
+  {
+    std::lock_guard guard(m_FailureLock);
+    m_Failure = failure.what();
+  }
+  m_Failed = true;
+  DebugHandler::LogError(std::string(failure.what()));
+}
+
+void CTask::Dispose() {
+  m_Running = false;
+  for (std::thread& t : m_Task) {
+    if (t.joinable() && t.get_id() != std::this_thread::get_id()) t.join();
+  }
+  std::erase_if(m_Task, [](const std::thread& t) { return !t.joinable(); });
+}
+
+std::string CTask::FailureMessage() const {
+  std::lock_guard guard(m_FailureLock);
+  return m_Failure;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,50 @@
+#pragma once
+// Runs a callback in a loop on a background worker: sleep, then call it with the
+// seconds since the previous pass, measured on the monotonic clock. Each Init
+// starts one more loop. An error ends its loop; it is logged as "Task Run
+// Exception" followed by the error's text and kept for the owner. Dispose stops
+// every loop and waits for them.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/Stopwatch.h"
+
+namespace Corvane {
+
+class CTask {
+ public:
+  using Callback = std::function<void(float)>;
+
+  CTask() = default;
+  CTask(const CTask&) = delete;
+  CTask& operator=(const CTask&) = delete;
+  virtual ~CTask() { CTask::Dispose(); }
+
+  // Returns false, also on success.
+  virtual bool Init(int32_t ThreadInternal, Callback task_update,
+                    const MonotonicClock& clock = MonotonicClock::System());
+  virtual void Dispose();
+
+  bool Running() const noexcept { return m_Running.load(); }
+  void Running(bool running) noexcept { m_Running.store(running); }
+  bool Failed() const noexcept { return m_Failed.load(); }
+  std::string FailureMessage() const;
+
+ protected:
+  virtual void Run(Callback task_update, const MonotonicClock* clock);
+
+ private:
+  std::atomic<int32_t> m_TaskInternal{1};
+  std::atomic<bool> m_Running{false};
+  std::atomic<bool> m_Failed{false};
+  std::vector<std::thread> m_Task;
+  mutable std::mutex m_FailureLock;
+  std::string m_Failure;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,76 @@
+#include "framework/CThread.h"
+
+#include <chrono>
+#include <exception>
+
+#include "framework/CorvaneException.h"
+#include "framework/DebugHandler.h"
+#include "framework/WorkerName.h"
+
+namespace Corvane {
+
+bool CThread::Init(const std::string& name, int32_t ThreadInternal, Callback game_update,
+                   int64_t tupdateInternal, const MonotonicClock& clock) {
+  if (m_hasThread.load()) throw CorvaneException("m_thread aready userd");
+  if (m_thread.joinable()) m_thread.join();  // a worker that already left its loop
+  m_ThreadInternal = ThreadInternal;
+  m_name = name;
+  m_running = true;
+  m_failed = false;
+  m_game_update = std::move(game_update);
+  m_utw = std::make_unique<UpdateTimeWatch>();
+  m_utw->init(tupdateInternal, clock);
+  m_hasThread = true;
+  m_thread = std::thread([this] { Run(); });
+  return false;
+}
+
+void CThread::Run() {
+  NameCurrentThread(m_name);
+  std::string error;
+  try {
+    while (m_running.load()) {
+      if (m_utw->Check()) {
+        m_game_update(m_utw->Elapsed());
+        continue;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(m_ThreadInternal.load()));
+    }
+    m_hasThread = false;
+    return;
+  } catch (const std::exception& e) {
+    error = e.what();
+  } catch (...) {
+    error = "unknown error";
+  }
+  // The thread stays set, so the object cannot be started again by mistake.
+  const CorvaneException failure("thread Run Exception" + error);
+  {
+    std::lock_guard guard(m_FailureLock);
+    m_Failure = failure.what();
+  }
+  m_running = false;
+  m_failed = true;
+  DebugHandler::LogError(std::string(failure.what()));
+}
+
+void CThread::Dispose() {
+  m_running = false;
+  if (m_thread.joinable()) {
+    if (m_thread.get_id() == std::this_thread::get_id()) return;
+    m_thread.join();
+  }
+  if (m_utw) m_utw->Dispose();
+}
+
+std::optional<std::thread::id> CThread::Thread() const {
+  if (!m_hasThread.load()) return std::nullopt;
+  return m_thread.get_id();
+}
+
+std::string CThread::FailureMessage() const {
+  std::lock_guard guard(m_FailureLock);
+  return m_Failure;
+}
+
+}  // namespace Corvane
