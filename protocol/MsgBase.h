@@ -116,8 +116,14 @@ class MsgBase final : public IM_Recycle {
   template <class T>
   std::shared_ptr<T> Deserialize() {
     static_assert(std::is_base_of_v<Record, T>, "bodies are protocol records");
-    if (!MsgBody() && !Deserialize(MessageType::Of<T>())) return nullptr;
-    T* body = dynamic_cast<T*>(MsgBody());
+    T* body = nullptr;
+    if constexpr (std::is_same_v<T, Record>) {
+      body = MsgBody();
+    } else {
+      if (!MsgBody() && !Deserialize(MessageType::Of<T>())) return nullptr;
+      // Generated classes are final: the same descriptor means exactly this class.
+      if (MsgBody()->GetDescriptor() == T::descriptor()) body = static_cast<T*>(MsgBody());
+    }
     if (!body) return nullptr;
     // A pooled sending-side body is not shared: the pointer is valid while the
     // envelope holds it.

@@ -70,7 +70,8 @@ TEST_F(PoolTest, FilesObjectsUnderTheirOwnRunTimeClass) {
   EXPECT_EQ(pool.GetPoolCount<DerivedToken>(), 1);
   EXPECT_EQ(pool.GetPoolCount<Token>(), 0);
   auto base = pool.Fetch<Token>();
-  EXPECT_EQ(typeid(*base), typeid(Token));  // a new base object, not the derived one
+  const Token& fetched = *base;
+  EXPECT_EQ(typeid(fetched), typeid(Token));  // a new base object, not the derived one
   EXPECT_EQ(pool.GetPoolCount<DerivedToken>(), 1);
 }
 

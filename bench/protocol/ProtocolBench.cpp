@@ -1,0 +1,181 @@
+// The per-turn message cycles of a match against raw protobuf on the same records:
+// - send: fetch from the pool, wrap without encoding, encode, recycle;
+// - receive: check the frame, decode into a reused record, fire by id, recycle;
+// and the encode and decode time of a full-length replay record.
+// Each cycle reports its heap allocations per iteration after warm-up.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "bench/common/AllocCounter.h"
+#include "framework/EventMsgPool.h"
+#include "protocol/Messages.h"
+#include "protocol/MsgBase.h"
+#include "protocol/MsgMap.h"
+
+namespace {
+
+using namespace Corvane;
+using namespace GameMain::Msg;
+
+void FillCommand(Command& cmd, int i) {
+  cmd.set_command_type(103);
+  cmd.set_command_sender(1 + (i & 1));
+  cmd.set_f_x(1.25f + static_cast<float>(i & 7));
+  cmd.set_f_y(-3.5f);
+  cmd.set_f_z(0.0f);
+}
+
+template <class Cycle>
+void RunWithAllocCount(benchmark::State& state, Cycle&& cycle) {
+  for (int i = 0; i < 64; ++i) cycle(i);  // warm the pool and the buffers
+  const long long before = BenchAlloc::Count();
+  int i = 0;
+  for (auto _ : state) cycle(i++);
+  state.counters["allocs/iter"] =
+      static_cast<double>(BenchAlloc::Count() - before) / static_cast<double>(state.iterations());
+}
+
+void BM_Send_CommandMsg(benchmark::State& state) {
+  MessagePool& pool = MessagePool::Instance();
+  RunWithAllocCount(state, [&](int i) {
+    auto cmd = pool.Fetch<Command>();
+    FillCommand(*cmd, i);
+    auto body = pool.Fetch<Command_Msg>();
+    body->set_allocated_m_cmd(cmd.release());
+    auto msg = MsgBase::CreateMsgBase_NoAlloc(NetMsgEnum::Command_Msg, std::move(body));
+    benchmark::DoNotOptimize(msg->SerializeView().data());
+  });
+}
+
+// One fetch and one recycle of an envelope: the pool's share of every cycle above.
+void BM_Pool_FetchRecycle(benchmark::State& state) {
+  RunWithAllocCount(state, [&](int) { benchmark::DoNotOptimize(MsgBase::Create().get()); });
+}
+
+void BM_Raw_CommandMsg(benchmark::State& state) {
+  Command_Msg body;
+  uint8_t frame[64];
+  RunWithAllocCount(state, [&](int i) {
+    FillCommand(*body.mutable_m_cmd(), i);
+    const int size = static_cast<int>(body.ByteSizeLong());
+    body.SerializeToArray(frame, size);
+    benchmark::DoNotOptimize(frame);
+  });
+}
+
+void BM_Send_GetNextFrameReq(benchmark::State& state) {
+  MessagePool& pool = MessagePool::Instance();
+  RunWithAllocCount(state, [&](int i) {
+    auto req = pool.Fetch<GetNextFrame_Req>();
+    req->set_m_curframeid(static_cast<uint32_t>(1000 + i));
+    auto msg = MsgBase::CreateMsgBase_NoAlloc(NetMsgEnum::GetNextFrame_Req, std::move(req));
+    benchmark::DoNotOptimize(msg->SerializeView().data());
+  });
+}
+
+void BM_Raw_GetNextFrameReq(benchmark::State& state) {
+  GetNextFrame_Req req;
+  uint8_t frame[16];
+  RunWithAllocCount(state, [&](int i) {
+    req.set_m_curframeid(static_cast<uint32_t>(1000 + i));
+    const int size = static_cast<int>(req.ByteSizeLong());
+    req.SerializeToArray(frame, size);
+    benchmark::DoNotOptimize(frame);
+  });
+}
+
+std::vector<uint8_t> FrameAnswerFrame(int commands) {
+  GetNextFrame_Res res;
+  Frame* frame = res.add_m_list_frame();
+  frame->set_frame_id(4321);
+  for (int i = 0; i < commands; ++i) FillCommand(*frame->add_commands(), i);
+  return MsgBase::CreateMsgBaseBytes(NetMsgEnum::GetNextFrame_Res, res);
+}
+
+uint32_t g_lastFrame = 0;
+void OnFrameAnswer(MsgBase* msg, void*) {
+  if (auto res = msg->Deserialize<GetNextFrame_Res>()) g_lastFrame = res->m_list_frame(0).frame_id();
+}
+
+void BM_Receive_GetNextFrameRes(benchmark::State& state) {
+  const auto bytes = FrameAnswerFrame(static_cast<int>(state.range(0)));
+  MsgMap map;
+  map.init();
+  EventMsgPool<MsgBase*, void*> listeners;
+  listeners.AddEvent(ToId(NetMsgEnum::GetNextFrame_Res), &OnFrameAnswer);
+  RunWithAllocCount(state, [&](int) {
+    auto msg = MsgBase::Create();
+    if (!msg->CheckMsgHead(bytes)) return;
+    if (MessageType type = map.GetMsgType(msg->Head().m_msgid)) msg->Deserialize(type);
+    listeners.FireEvent(msg->Head().m_msgid, msg.get(), nullptr);
+  });
+  benchmark::DoNotOptimize(g_lastFrame);
+}
+
+void BM_Raw_GetNextFrameRes(benchmark::State& state) {
+  const auto bytes = FrameAnswerFrame(static_cast<int>(state.range(0)));
+  GetNextFrame_Res res;
+  RunWithAllocCount(state, [&](int) {
+    res.ParseFromArray(bytes.data() + MsgHead::Length, static_cast<int>(bytes.size() - MsgHead::Length));
+    g_lastFrame = res.m_list_frame(0).frame_id();
+  });
+  benchmark::DoNotOptimize(g_lastFrame);
+}
+
+// A full recording: 9,000 frames, each with two touch commands.
+ReplayData FullReplay() {
+  ReplayData replay;
+  replay.set_end_frameid(9000);
+  auto* start = replay.mutable_m_startgame_data();
+  start->set_m_seed(12345);
+  start->set_m_game_type(2);
+  start->add_m_ls_gameplayerdata()->set_name("abc");
+  start->add_m_ls_gameplayerdata()->set_name("def");
+  for (int f = 1; f <= 9000; ++f) {
+    Frame* frame = replay.add_list_frame();
+    frame->set_frame_id(static_cast<uint32_t>(f));
+    FillCommand(*frame->add_commands(), f);
+    FillCommand(*frame->add_commands(), f + 1);
+  }
+  return replay;
+}
+
+void BM_ReplayData_Encode(benchmark::State& state) {
+  SendReplayData_Req req;
+  *req.mutable_m_replaydata() = FullReplay();
+  auto body = std::make_shared<SendReplayData_Req>(req);
+  std::size_t size = 0;
+  for (auto _ : state) {
+    auto msg = MsgBase::CreateMsgBase(NetMsgEnum::SendReplayData_Req, body);
+    size = msg->GetStreamView().size();
+  }
+  state.counters["frame_bytes"] = static_cast<double>(size);
+}
+
+void BM_ReplayData_Decode(benchmark::State& state) {
+  SendReplayData_Req req;
+  *req.mutable_m_replaydata() = FullReplay();
+  const auto bytes = MsgBase::CreateMsgBaseBytes(NetMsgEnum::SendReplayData_Req, req);
+  for (auto _ : state) {
+    auto msg = MsgBase::Create();
+    msg->CheckMsgHead(bytes);
+    auto body = msg->Deserialize<SendReplayData_Req>();
+    benchmark::DoNotOptimize(body->m_replaydata().list_frame_size());
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Pool_FetchRecycle);
+BENCHMARK(BM_Send_CommandMsg);
+BENCHMARK(BM_Raw_CommandMsg);
+BENCHMARK(BM_Send_GetNextFrameReq);
+BENCHMARK(BM_Raw_GetNextFrameReq);
+BENCHMARK(BM_Receive_GetNextFrameRes)->Arg(1)->Arg(4);
+BENCHMARK(BM_Raw_GetNextFrameRes)->Arg(1)->Arg(4);
+BENCHMARK(BM_ReplayData_Encode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayData_Decode)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
