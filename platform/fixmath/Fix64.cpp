@@ -1,6 +1,7 @@
 #include "platform/fixmath/Fix64.h"
 
 #include <array>
+#include <cstddef>
 
 namespace FixMath {
 namespace detail {
@@ -39,15 +40,16 @@ std::uint64_t SqrtRound(UInt128 n) {
     const std::uint64_t xr2 = (x32 * r2) >> 32;
     r = (r * ((std::uint64_t{3} << 30) - xr2)) >> 31;
   }
-  // ... and one in Q2.62.
+  // ... and one in Q2.62 (three-multiply products: the correction below absorbs their
+  // few units of error).
   std::uint64_t r62 = r << 32;
   {
-    const std::uint64_t r2 = MulHiU64(r62, r62);
-    const std::uint64_t xr2 = MulHiU64(x, r2);
-    r62 = MulHiU64(r62, (std::uint64_t{3} << 60) - xr2) << 3;
+    const std::uint64_t r2 = MulHiU64Approx(r62, r62);
+    const std::uint64_t xr2 = MulHiU64Approx(x, r2);
+    r62 = MulHiU64Approx(r62, (std::uint64_t{3} << 60) - xr2) << 3;
   }
   // sqrt(x * 2^64) = x * r, then undo the normalisation.
-  std::uint64_t y = (MulHiU64(x, r62) << 2) >> (e / 2);
+  std::uint64_t y = (MulHiU64Approx(x, r62) << 2) >> (e / 2);
 
   // Exact correction to the floor of the root (a step or two at most).
   UInt128 sq = MulU64(y, y);
@@ -88,23 +90,27 @@ constexpr std::uint64_t kTurnPer720Q72 = 6558842337318951686u;   // 2^72 / 720
 constexpr std::int64_t Factorial(int n) { return n <= 1 ? 1 : n * Factorial(n - 1); }
 constexpr std::int64_t InvFactorialQ62(int n) { return (kOneQ62 + Factorial(n) / 2) / Factorial(n); }
 
-// Taylor coefficients (alternating); on [0, pi/4] the first dropped terms are below 1e-11.
-constexpr std::array<std::int64_t, 7> kSinCoeff = {
-    kOneQ62, -InvFactorialQ62(3), InvFactorialQ62(5), -InvFactorialQ62(7),
-    InvFactorialQ62(9), -InvFactorialQ62(11), InvFactorialQ62(13)};
+// Taylor coefficients (alternating). On [0, pi/4] the first dropped terms, x^13/13! and
+// x^14/14!, are below 1e-11, a twentieth of a raw unit.
+constexpr std::array<std::int64_t, 6> kSinCoeff = {
+    kOneQ62, -InvFactorialQ62(3), InvFactorialQ62(5), -InvFactorialQ62(7), InvFactorialQ62(9), -InvFactorialQ62(11)};
 constexpr std::array<std::int64_t, 7> kCosCoeff = {
     kOneQ62, -InvFactorialQ62(2), InvFactorialQ62(4), -InvFactorialQ62(6),
     InvFactorialQ62(8), -InvFactorialQ62(10), InvFactorialQ62(12)};
 
-std::int64_t Poly(const std::array<std::int64_t, 7>& c, std::int64_t x2) {
-  std::int64_t p = c[6];
-  for (int k = 5; k >= 0; --k) p = c[k] + MulQ62(x2, p);
+// Horner's rule in Q2.62; the products drop their lowest partial product, which moves
+// the result by a few units of 2^-62, far below the output's 2^-32.
+template <std::size_t N>
+std::int64_t Poly(const std::array<std::int64_t, N>& c, std::int64_t x2) {
+  std::int64_t p = c[N - 1];
+  for (std::size_t k = N - 1; k-- > 0;) p = c[k] + detail::MulQ62Approx(x2, p);
   return p;
 }
 
 Fix64 FromQ62(std::int64_t v) { return Fix64::FromRaw((v + (std::int64_t{1} << 29)) >> 30); }
 
-// Sine and cosine of a fraction of a full turn given in units of 2^-64 turn.
+// Sine and cosine of a fraction of a full turn given in units of 2^-64 turn; only the
+// polynomials of the wanted results are evaluated.
 void SinCosTurn(std::uint64_t turn, Fix64* sin, Fix64* cos) {
   const unsigned quadrant = static_cast<unsigned>(turn >> 62);
   std::uint64_t f = turn & ((std::uint64_t{1} << 62) - 1);  // Q0.62 of a quarter turn
@@ -112,18 +118,18 @@ void SinCosTurn(std::uint64_t turn, Fix64* sin, Fix64* cos) {
   if (folded) f = (std::uint64_t{1} << 62) - f;
   const std::int64_t r = static_cast<std::int64_t>(MulHiU64(f << 2, kHalfPiQ62));  // radians, Q2.62
   const std::int64_t r2 = MulQ62(r, r);
-  std::int64_t s = MulQ62(r, Poly(kSinCoeff, r2));
-  std::int64_t c = Poly(kCosCoeff, r2);
-  if (folded) std::swap(s, c);
-  std::int64_t rs = s, rc = c;
-  switch (quadrant) {
-    case 1: rs = c; rc = -s; break;
-    case 2: rs = -s; rc = -c; break;
-    case 3: rs = -c; rc = s; break;
-    default: break;
+  // In quadrants 1 and 3 sine and cosine trade places, and so they do when folded.
+  const bool swap = folded != ((quadrant & 1u) != 0);
+  const auto sinPoly = [&] { return MulQ62(r, Poly(kSinCoeff, r2)); };
+  const auto cosPoly = [&] { return Poly(kCosCoeff, r2); };
+  if (sin != nullptr) {
+    const std::int64_t v = swap ? cosPoly() : sinPoly();
+    *sin = FromQ62(quadrant >= 2 ? -v : v);
   }
-  if (sin != nullptr) *sin = FromQ62(rs);
-  if (cos != nullptr) *cos = FromQ62(rc);
+  if (cos != nullptr) {
+    const std::int64_t v = swap ? sinPoly() : cosPoly();
+    *cos = FromQ62(quadrant == 1 || quadrant == 2 ? -v : v);
+  }
 }
 
 std::uint64_t TurnFromRadians(Fix64 radians) {

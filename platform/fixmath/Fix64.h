@@ -91,7 +91,16 @@ class Fix64 {
   friend constexpr Fix64 operator+(Fix64 a) { return a; }
 
   friend constexpr Fix64 operator*(Fix64 a, Fix64 b) {
-    // Exact 128-bit product, plus one half of the last kept bit, shifted right by 32.
+    // Exact product plus half of the last kept bit, shifted right by 32. With both
+    // magnitudes below 2^47 (32768.0) three multiplies suffice and nothing overflows:
+    // a b = 2^32 (ah b + al bh) + al bl for a = 2^32 ah + al, b = 2^32 bh + bl.
+    constexpr std::uint64_t kBias = std::uint64_t{1} << 47;
+    if (((static_cast<std::uint64_t>(a.m_raw) + kBias) | (static_cast<std::uint64_t>(b.m_raw) + kBias)) >> 48 == 0) {
+      const std::int64_t ah = a.m_raw >> 32, bh = b.m_raw >> 32;
+      const std::uint64_t al = static_cast<std::uint32_t>(a.m_raw), bl = static_cast<std::uint32_t>(b.m_raw);
+      return FromRaw(ah * b.m_raw + static_cast<std::int64_t>(al) * bh +
+                     static_cast<std::int64_t>((al * bl + (std::uint64_t{1} << 31)) >> 32));
+    }
     const detail::UInt128 p = detail::Add(detail::MulS64(a.m_raw, b.m_raw), std::uint64_t{1} << 31);
     const std::int64_t r = static_cast<std::int64_t>((p.hi << 32) | (p.lo >> 32));
     const std::int64_t top = static_cast<std::int64_t>(p.hi) >> 31;  // must be r's sign
@@ -172,7 +181,7 @@ class Fix64 {
 
   // Integer-only square root, rounded to nearest; negative input gives 0.
   static Fix64 Sqrt(Fix64 a);
-  // Trigonometry on radians; error at most 2^-31 (about 5e-10).
+  // Trigonometry on radians; error at most 2 raw units (2^-31, about 4.7e-10).
   static Fix64 Sin(Fix64 radians);
   static Fix64 Cos(Fix64 radians);
   static void SinCos(Fix64 radians, Fix64* sin, Fix64* cos);

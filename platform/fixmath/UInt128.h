@@ -61,6 +61,24 @@ constexpr UInt128 MulS64(std::int64_t a, std::int64_t b) {
 
 constexpr std::uint64_t MulHiU64(std::uint64_t a, std::uint64_t b) { return MulU64(a, b).hi; }
 
+// The high half of a 64x64 product without the low partial product and its carries:
+// three multiplies, at most 2 below the exact high half.
+constexpr std::uint64_t MulHiU64Approx(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t al = static_cast<std::uint32_t>(a), ah = a >> 32;
+  const std::uint64_t bl = static_cast<std::uint32_t>(b), bh = b >> 32;
+  return ah * bh + ((ah * bl) >> 32) + ((al * bh) >> 32);
+}
+
+// (a * b) >> 62 for signed Q2.62 values of magnitude at most 2 (|a|, |b| < 2^63 with
+// a product below 2^124), without the low partial product: three multiplies, within
+// 3 units of the exact value.
+constexpr std::int64_t MulQ62Approx(std::int64_t a, std::int64_t b) {
+  const std::int64_t ah = a >> 32, bh = b >> 32;
+  const std::int64_t al = static_cast<std::int64_t>(static_cast<std::uint32_t>(a));
+  const std::int64_t bl = static_cast<std::int64_t>(static_cast<std::uint32_t>(b));
+  return ah * bh * 4 + ((ah * bl) >> 30) + ((al * bh) >> 30);
+}
+
 // (a * b) >> 62 for signed values in Q2.62, rounded to nearest (halves up).
 constexpr std::int64_t MulQ62(std::int64_t a, std::int64_t b) {
   UInt128 p = Add(MulS64(a, b), std::uint64_t{1} << 61);
