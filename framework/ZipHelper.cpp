@@ -82,7 +82,7 @@ bool ZipHelper::Decompress(const fs::path& sourceFile, const fs::path& targetPat
     const char* rawName = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
     if (!rawName) throw ZipError("unreadable entry name: " + ArchiveError(archive.get()));
     const std::string name(rawName);
-    if (name.back() == '/') continue;  // folder entry
+    if (!name.empty() && name.back() == '/') continue;  // folder entry
     const auto destination = EntryTarget(targetPath, name);
     if (!destination) throw ZipError("refused entry outside the target folder: " + name);
     fs::create_directories(destination->parent_path());

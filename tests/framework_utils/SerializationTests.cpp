@@ -135,11 +135,15 @@ TEST(JsonUtils, RoundTripsCompactText) {
   EXPECT_EQ(back.width, 1920);
   EXPECT_EQ(back.language, "中文");
   EXPECT_TRUE(back.sound);
+  EXPECT_EQ(JsonUtils::JsonDeserialize_String<Settings>(R"({"width":2.9,"language":"","sound":false})").width, 2);
 }
 
 TEST(JsonUtils, ReadingFailuresBecomeCorvaneExceptionsWithAFixedPrefix) {
   const char* inputs[] = {"{\"width\":", "", "[1,2]", "{\"width\":\"wide\",\"language\":\"x\",\"sound\":true}",
-                          "{\"width\":1}", "\xff\xfe"};
+                          "{\"width\":1}", "\xff\xfe",
+                          // a float far outside the integer field's range
+                          "{\"width\":3.8e19,\"language\":\"x\",\"sound\":true}",
+                          "{\"width\":1e400,\"language\":\"x\",\"sound\":true}"};
   for (const char* input : inputs) {
     try {
       JsonUtils::JsonDeserialize_String<Settings>(input);

@@ -59,7 +59,7 @@ TEST(ZipHelper, DecompressWritesFilesAndSkipsFolderEntries) {
 }
 
 TEST(ZipHelper, EntriesLeadingOutsideTheTargetAreRefusedAndWriteNothing) {
-  const char* names[] = {"../escape.txt", "a/../../escape.txt", "/tmp/abs_escape.txt", "..", "a/.."};
+  const char* names[] = {"../escape.txt", "a/../../escape.txt", "/tmp/abs_escape.txt", "..", "a/..", ""};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     TempFolder folder;
