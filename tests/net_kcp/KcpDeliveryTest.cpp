@@ -79,6 +79,26 @@ TEST_P(KcpLinkTest, MessagesAroundTheSegmentSizeArriveOnceAndInOrderBothWays) {
   }
 }
 
+TEST_P(KcpLinkTest, ASilencedLinkTimesBothEndsOutAfterTenSeconds) {
+  auto channel = client.ConnectChannel(proxy.LocalEndPoint());
+  channel->Kcp_Rv_Act = [this](KChannel&, std::vector<char>&& m) { atClient.emplace_back(m.begin(), m.end()); };
+  channel->KcpSend("hello", 0, 5);
+  for (int ms = 0; ms < 30000 && atClient.empty(); ++ms) Tick();
+  ASSERT_EQ(atClient.size(), 1u);
+  ASSERT_EQ(accepted.size(), 1u);
+
+  FaultSettings silent = GetParam();
+  silent.silent = true;
+  proxy.Settings(silent);
+  for (int ms = 0; ms < 9990; ++ms) Tick();
+  EXPECT_TRUE(channel->IsConnected());
+  for (int ms = 0; ms < 20; ++ms) Tick();
+  EXPECT_TRUE(channel->IsTimedOut());
+  EXPECT_TRUE(accepted[0]->IsTimedOut());
+  EXPECT_EQ(client.ChannelCount(), 0u);
+  EXPECT_EQ(server.ChannelCount(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, KcpLinkTest,
                          ::testing::Values(FaultSettings{0, 0, 0, false, 1}, FaultSettings{0.2, 0, 0, false, 2},
                                            FaultSettings{0.2, 3, 0.3, false, 3}));
