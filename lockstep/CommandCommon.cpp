@@ -5,10 +5,8 @@ namespace {
 float PositiveZero(float v) { return v == 0.0f ? 0.0f : v; }
 }  // namespace
 
-void CommandRecycler::operator()(Command* cmd) const { MessagePool::Instance().Recycle(cmd); }
-
 PooledCommand CommandCommon::Create() {
-  PooledCommand cmd(MessagePool::Instance().Fetch<Command>());
+  PooledCommand cmd = MessagePool::Instance().Fetch<Command>();
   cmd->set_command_type(0);
   cmd->set_command_sender(0);
   cmd->set_f_x(0);
@@ -27,7 +25,7 @@ PooledCommand CommandCommon::CreateCommand(int type, int sender) {
 PooledCommand CommandCommon::CreateCommand(int type) { return CreateCommand(type, 0); }
 
 Command* CommandCommon::Clone(const Command& cmd) {
-  Command* copy = MessagePool::Instance().Fetch<Command>();
+  Command* copy = MessagePool::Instance().Fetch<Command>().release();
   copy->CopyFrom(cmd);
   return copy;
 }

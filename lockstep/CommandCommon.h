@@ -8,10 +8,7 @@
 
 namespace Corvane {
 
-struct CommandRecycler {
-  void operator()(Command* cmd) const;
-};
-using PooledCommand = std::unique_ptr<Command, CommandRecycler>;
+using PooledCommand = MessagePool::Handle<Command>;
 
 class CommandCommon {
  public:

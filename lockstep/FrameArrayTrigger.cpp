@@ -9,19 +9,19 @@ FrameArrayTrigger::~FrameArrayTrigger() {
 }
 
 void FrameArrayTrigger::Start() {
-  TriggerTimes = static_cast<int>(m_ListFmTg.size());
+  TriggerTimes(static_cast<int32_t>(m_ListFmTg.size()));
   m_IsStart = true;
 }
 
 void FrameArrayTrigger::Update(float seconds) {
   if (!m_IsStart || !HasTrigger()) return;
-  TriggerTimes = m_ListFmTg.back()->TriggerTimes;
+  TriggerTimes(m_ListFmTg.back()->TriggerTimes());
   for (auto* t : m_ListFmTg) t->Update(seconds);
 }
 
 bool FrameArrayTrigger::Init() {
   m_ListFmTg.clear();
-  TriggerTimes = 1;
+  TriggerTimes(1);
   return true;
 }
 
@@ -29,8 +29,8 @@ void FrameArrayTrigger::Recycle() {
   m_IsStart = false;
   for (auto* t : m_ListFmTg) t->Recycle();
   m_ListFmTg.clear();
-  TriggerTimes = 1;
-  MessagePool::Instance().Recycle(this);
+  TriggerTimes(1);
+  MessagePool::Instance().Recycle(static_cast<IM_Recycle*>(this));
 }
 
 }  // namespace Corvane

@@ -9,12 +9,12 @@ bool FrameGenerator::Init() {
   m_FrameId = 1;
   m_CurFrame = FrameRecoder::CreateFrame(m_FrameId);
   m_UpdateTime.Init(GameConstant::DeltaTimeF);
-  m_UpdateTime.AddListener([this] { GenFrame(); });
+  m_UpdateTime.Evt_Act().Add([this](void*, void*) { GenFrame(); });
   m_Gen_Frame.clear();
   return CBehaviour::Init();
 }
 
-void FrameGenerator::Update(float scaled, float /*unscaled*/) { m_UpdateTime.OnUpdate(scaled); }
+void FrameGenerator::Update(float scaled, float /*unscaled*/) { m_UpdateTime.OnUpdate(scaled, nullptr, nullptr); }
 
 void FrameGenerator::SendCommand(const Command& cmd) {
   if (!m_CurFrame) m_CurFrame = FrameRecoder::CreateFrame(m_FrameId);

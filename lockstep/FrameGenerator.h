@@ -26,7 +26,7 @@ class FrameGenerator : public CBehaviour, public ISendCommand {
  private:
   uint32_t m_FrameId = 1;
   std::unique_ptr<Frame> m_CurFrame;
-  UpdateTime m_UpdateTime;
+  UpdateTime<void*, void*> m_UpdateTime;
   std::vector<std::unique_ptr<Frame>> m_Gen_Frame;
 };
 

@@ -7,7 +7,7 @@ void FrameTrigger::Start(int frames, TriggerAction act, IM_Recycle* obj1, IM_Rec
   m_Act = std::move(act);
   m_StartFrame = 0;
   m_TrgFrame = frames;
-  TriggerTimes = 1;
+  TriggerTimes(1);
   m_obj1 = obj1;
   m_obj2 = obj2;
 }
@@ -17,7 +17,7 @@ void FrameTrigger::Update(float /*seconds*/) {
   ++m_StartFrame;
   if (m_StartFrame >= m_TrgFrame) {
     if (m_Act) m_Act(TriggerFire{0, m_obj1, m_obj2});
-    --TriggerTimes;
+    TriggerTimes(TriggerTimes() - 1);
   }
 }
 
@@ -28,7 +28,7 @@ bool FrameTrigger::Init() {
   m_IsStart = false;
   m_StartFrame = 0;
   m_TrgFrame = 0;
-  TriggerTimes = 1;
+  TriggerTimes(1);
   return true;
 }
 
@@ -36,7 +36,7 @@ void FrameTrigger::Recycle() {
   if (m_obj1 != nullptr) m_obj1->Recycle();
   if (m_obj2 != nullptr) m_obj2->Recycle();
   Init();
-  MessagePool::Instance().Recycle(this);
+  MessagePool::Instance().Recycle(static_cast<IM_Recycle*>(this));
 }
 
 }  // namespace Corvane

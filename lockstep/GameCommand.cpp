@@ -9,7 +9,7 @@ GameCommand::GameCommand() {
   FLs_Data.reserve(4);
 }
 
-GameCommand* GameCommand::Create() { return MessagePool::Instance().Fetch<GameCommand>(); }
+GameCommand* GameCommand::Create() { return MessagePool::Instance().Fetch<GameCommand>().release(); }
 
 GameCommand* GameCommand::Copy() const {
   GameCommand* copy = Create();
@@ -27,7 +27,7 @@ void GameCommand::Recycle() {
   CommandSender = 0;
   ILs_Data.clear();
   FLs_Data.clear();
-  MessagePool::Instance().Recycle(this);
+  MessagePool::Instance().Recycle(static_cast<IM_Recycle*>(this));
 }
 
 bool GameCommand::ParseRow(const nlohmann::json& row) {

@@ -1,22 +1,20 @@
 #pragma once
-// The framework and pool types the engine builds on, in one place, so the engine
-// reads the same whichever library provides them.
+// The framework, pool and constant types the engine builds on, in one place.
+#include "framework/CBehaviour.h"
+#include "framework/CBehaviourSet.h"
+#include "framework/CNodeBehaviour.h"
 #include "framework/CorvaneException.h"
-#include "lockstep/standin/FrameworkStandIn.h"
-#include "lockstep/standin/GameConstantStandIn.h"
-#include "lockstep/standin/PoolStandIn.h"
+#include "framework/CorvaneModule.h"
+#include "framework/EventMsgPool.h"
+#include "framework/RootBehaviour.h"
+#include "framework/Trigger.h"
+#include "framework/Variable.h"
+#include "protocol/IM_Recycle.h"
+#include "protocol/MessagePool.h"
+#include "services/GameConstant.h"
 
-namespace Corvane {
-using standin::CBehaviour;
-using standin::CBehaviourSet;
-using standin::CNodeBehaviour;
-using standin::CorvaneModule;
-using standin::EventMsgPool;
-using standin::GameConstant;
-using standin::IM_Recycle;
-using standin::MessagePool;
-using standin::RootBehaviour;
-using standin::Trigger;
-using standin::UpdateTime;
-using standin::Variable;
-}  // namespace Corvane
+#if __has_include("framework/UpdateTime.h")
+#include "framework/UpdateTime.h"
+#else
+#include "lockstep/detail/UpdateTimeFallback.h"
+#endif

@@ -2,20 +2,15 @@
 
 #include "lockstep/ECommand.h"
 #include "lockstep/WorldBase.h"
+#include "platform/host/Engine.h"
 
 namespace Corvane {
-namespace {
-const IInputDevice*& DefaultDevice() {
-  static const IInputDevice* device = nullptr;
-  return device;
+
+PlayerInput::PlayerInput(WorldBase* world, const Host::Input* device) : m_Wb(world), m_Device(device) {}
+
+const Host::Input& PlayerInput::Device() const {
+  return m_Device != nullptr ? *m_Device : Host::Engine::Current().GetInput();
 }
-}  // namespace
-
-PlayerInput::PlayerInput(WorldBase* world, const IInputDevice* device) : m_Wb(world), m_Device(device) {}
-
-void PlayerInput::SetDevice(const IInputDevice* device) { DefaultDevice() = device; }
-
-const IInputDevice* PlayerInput::Device() const { return m_Device != nullptr ? m_Device : DefaultDevice(); }
 
 bool PlayerInput::Init() {
   m_List_ISendCommand.clear();
@@ -38,18 +33,20 @@ bool PlayerInput::GetSender(int& sender) const {
 }
 
 void KeyBoardInput::Update(float /*scaled*/, float /*unscaled*/) {
-  const IInputDevice* device = Device();
+  const Host::Input& device = Device();
   int sender = 0;
-  if (device == nullptr || !GetSender(sender)) return;
-  struct Key { char key; float button; };
-  static constexpr Key kKeys[] = {{'A', 97}, {'S', 98}, {'C', 99}, {'D', 100}};
+  if (!GetSender(sender)) return;
+  // The button numbers, not key codes: on-screen buttons send the same numbers.
+  struct Key { Host::KeyCode key; float button; };
+  static constexpr Key kKeys[] = {
+      {Host::KeyCode::A, 97}, {Host::KeyCode::S, 98}, {Host::KeyCode::C, 99}, {Host::KeyCode::D, 100}};
   for (const auto& k : kKeys) {
-    if (device->GetKeyDown(k.key)) {
+    if (device.GetKeyDown(k.key)) {
       PooledCommand cmd = CommandCommon::CreateCommand(EC_KeyBoard_Down, sender);
       cmd->set_f_x(k.button);
       SendCommand(*cmd);
     }
-    if (device->GetKeyUp(k.key)) {
+    if (device.GetKeyUp(k.key)) {
       PooledCommand cmd = CommandCommon::CreateCommand(EC_KeyBoard_Up, sender);
       cmd->set_f_x(k.button);
       SendCommand(*cmd);
@@ -63,11 +60,11 @@ bool TouchInput::Init() {
   return PlayerInput::Init();
 }
 
-bool TouchInput::ReadTouch(TouchPhase& phase) {
-  const IInputDevice* device = Device();
-  if (device == nullptr || device->TouchCount() == 0) return false;
-  const standin::Touch touch = device->GetTouch(0);
-  m_V3Now = device->ScreenToWorldPoint(touch.x, touch.y, 0);
+bool TouchInput::ReadTouch(Host::TouchPhase& phase) {
+  const Host::Input& device = Device();
+  if (device.TouchCount() == 0) return false;
+  const Host::Touch& touch = device.GetTouch(0);
+  m_V3Now = device.ScreenToWorldPoint(Host::Vector3(touch.position.x, touch.position.y, 0));
   phase = touch.phase;
   return true;
 }
@@ -80,21 +77,21 @@ void TouchInput::SendPoint(int type, int sender) {
 
 void TouchInput::Update(float /*scaled*/, float /*unscaled*/) {
   int sender = 0;
-  TouchPhase phase{};
+  Host::TouchPhase phase{};
   if (!GetSender(sender) || !ReadTouch(phase)) return;
   switch (phase) {
-    case TouchPhase::Began:
+    case Host::TouchPhase::Began:
       SendPoint(EC_TouchDown, sender);
       break;
-    case TouchPhase::Moved:
-    case TouchPhase::Stationary:
+    case Host::TouchPhase::Moved:
+    case Host::TouchPhase::Stationary:
       if (m_V3Now.x != m_V3Last.x || m_V3Now.y != m_V3Last.y || m_V3Now.z != m_V3Last.z) {
         m_V3Last = m_V3Now;
         SendPoint(EC_TouchMove, sender);
       }
       break;
-    case TouchPhase::Ended:
-    case TouchPhase::Canceled:
+    case Host::TouchPhase::Ended:
+    case Host::TouchPhase::Canceled:
       SendPoint(EC_TouchUp, sender);
       break;
   }
@@ -102,10 +99,10 @@ void TouchInput::Update(float /*scaled*/, float /*unscaled*/) {
 
 void TapInput::Update(float /*scaled*/, float /*unscaled*/) {
   int sender = 0;
-  TouchPhase phase{};
+  Host::TouchPhase phase{};
   if (!GetSender(sender) || !ReadTouch(phase)) return;
-  if (phase == TouchPhase::Began) SendPoint(EC_TouchDown, sender);
-  if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) SendPoint(EC_TouchUp, sender);
+  if (phase == Host::TouchPhase::Began) SendPoint(EC_TouchDown, sender);
+  if (phase == Host::TouchPhase::Ended || phase == Host::TouchPhase::Canceled) SendPoint(EC_TouchUp, sender);
 }
 
 }  // namespace Corvane

@@ -6,20 +6,16 @@
 #include "lockstep/CommandCommon.h"
 #include "lockstep/ISendCommand.h"
 #include "lockstep/LockstepFramework.h"
-#include "lockstep/standin/InputStandIn.h"
+#include "platform/host/Input.h"
 
 namespace Corvane {
-
-using standin::IInputDevice;
-using standin::TouchPhase;
-using standin::WorldPoint;
 
 class WorldBase;
 
 class PlayerInput : public CBehaviour {
  public:
-  // Reads device, or the one set with SetDevice when none is given.
-  explicit PlayerInput(WorldBase* world = nullptr, const IInputDevice* device = nullptr);
+  // Reads device, or the current host's input when none is given.
+  explicit PlayerInput(WorldBase* world = nullptr, const Host::Input* device = nullptr);
 
   bool Init() override;
   bool Shut() override;
@@ -28,19 +24,16 @@ class PlayerInput : public CBehaviour {
   std::vector<ISendCommand*>& List_ISendCommand() { return m_List_ISendCommand; }
   WorldBase* Wb() const { return m_Wb; }
 
-  // The devices input sources read by default.
-  static void SetDevice(const IInputDevice* device);
-
  protected:
   // The main player's id; false in a world without a main player, whose input is
   // ignored (there is no id to stamp on it).
   bool GetSender(int& sender) const;
-  const IInputDevice* Device() const;
+  const Host::Input& Device() const;
 
  private:
   std::vector<ISendCommand*> m_List_ISendCommand;
   WorldBase* m_Wb;
-  const IInputDevice* m_Device;
+  const Host::Input* m_Device;
 };
 
 // Keys A, S, C and D as buttons 97 to 100: a press sends key down, a release key up.
@@ -58,11 +51,11 @@ class TouchInput : public PlayerInput {
   void Update(float scaled, float unscaled) override;
 
  protected:
-  bool ReadTouch(TouchPhase& phase);
+  bool ReadTouch(Host::TouchPhase& phase);
   void SendPoint(int type, int sender);
 
-  WorldPoint m_V3Last;
-  WorldPoint m_V3Now;
+  Host::Vector3 m_V3Last;
+  Host::Vector3 m_V3Now;
 };
 
 // The first touch as touch down and up only.

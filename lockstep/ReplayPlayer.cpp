@@ -11,7 +11,7 @@ void ReplayPlayer::Update(float scaled, float /*unscaled*/) {
     Stop();
     return;
   }
-  m_UpdateTime.OnUpdate(scaled);
+  m_UpdateTime.OnUpdate(scaled, nullptr, nullptr);
 }
 
 void ReplayPlayer::GameFrameTurn_Act() { GameFrameTurn(GameConstant::DeltaTimeF); }
@@ -27,7 +27,7 @@ bool ReplayPlayer::Load(const ReplayData& data) {
     return false;
   }
   m_PlayerRecoder->LoadReplayData(data);
-  m_UpdateTime.AddListener([this] { GameFrameTurn_Act(); });
+  m_UpdateTime.Evt_Act().Add([this](void*, void*) { GameFrameTurn_Act(); });
   return true;
 }
 

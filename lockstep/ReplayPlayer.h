@@ -21,7 +21,7 @@ class ReplayPlayer : public GamePlayer {
  private:
   void GameFrameTurn_Act();
 
-  UpdateTime m_UpdateTime;
+  UpdateTime<void*, void*> m_UpdateTime;
 };
 
 }  // namespace Corvane

@@ -6,8 +6,8 @@ void ServerPlayer::Update(float scaled, float unscaled) {
   if (m_IsStop) return;
   if (m_PlayerInput) m_PlayerInput->Update(scaled, unscaled);
   CatchUpRule();
-  m_Update_GenFrame.OnUpdate(scaled);
-  m_Update_CheckOutOfTime.OnUpdate(scaled);
+  m_Update_GenFrame.OnUpdate(scaled, nullptr, nullptr);
+  m_Update_CheckOutOfTime.OnUpdate(scaled, nullptr, nullptr);
 }
 
 void ServerPlayer::SendCommand(const Command& cmd) {
@@ -38,9 +38,9 @@ bool ServerPlayer::Load(const StartGame_Data& data) {
   m_WorldBase->List_ISendCommand().push_back(m_KcpSendCommand.get());
   // Giving an interval drops a timer's listeners, so the interval comes first.
   m_Update_GenFrame.Init(GameConstant::DeltaTimeF);
-  m_Update_GenFrame.AddListener([this] { GetNextFrame_Update(); });
-  m_Update_CheckOutOfTime.Init(GameConstant::TServerCheckOutOfTime);
-  m_Update_CheckOutOfTime.AddListener([this] { CheckOutOfTime(); });
+  m_Update_GenFrame.Evt_Act().Add([this](void*, void*) { GetNextFrame_Update(); });
+  m_Update_CheckOutOfTime.Init(static_cast<float>(GameConstant::TServerCheckOutOfTime));
+  m_Update_CheckOutOfTime.Evt_Act().Add([this](void*, void*) { CheckOutOfTime(); });
   return GamePlayer::Load(data);
 }
 

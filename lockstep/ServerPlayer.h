@@ -29,8 +29,8 @@ class ServerPlayer : public GamePlayer {
   IKcpCommandPeer* m_Peer;
   std::unique_ptr<PlayerInput> m_PlayerInput;
   std::unique_ptr<KcpSendCommand> m_KcpSendCommand;
-  UpdateTime m_Update_GenFrame;
-  UpdateTime m_Update_CheckOutOfTime;
+  UpdateTime<void*, void*> m_Update_GenFrame;
+  UpdateTime<void*, void*> m_Update_CheckOutOfTime;
 };
 
 }  // namespace Corvane

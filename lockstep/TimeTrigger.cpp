@@ -7,7 +7,7 @@ void TimeTrigger::Start(float seconds, TriggerAction act, IM_Recycle* obj1, IM_R
   m_Act = std::move(act);
   m_StartTime = 0;
   m_TrgTime = seconds;
-  TriggerTimes = 1;
+  TriggerTimes(1);
   m_obj1 = obj1;
   m_obj2 = obj2;
 }
@@ -17,7 +17,7 @@ void TimeTrigger::Update(float seconds) {
   m_StartTime += seconds;
   if (m_StartTime >= m_TrgTime) {
     if (m_Act) m_Act(TriggerFire{m_StartTime, nullptr, nullptr});
-    --TriggerTimes;
+    TriggerTimes(TriggerTimes() - 1);
   }
 }
 
@@ -28,7 +28,7 @@ bool TimeTrigger::Init() {
   m_IsStart = false;
   m_StartTime = 0;
   m_TrgTime = 0;
-  TriggerTimes = 1;
+  TriggerTimes(1);
   return true;
 }
 
@@ -36,7 +36,7 @@ void TimeTrigger::Recycle() {
   if (m_obj1 != nullptr) m_obj1->Recycle();
   if (m_obj2 != nullptr) m_obj2->Recycle();
   Init();
-  MessagePool::Instance().Recycle(this);
+  MessagePool::Instance().Recycle(static_cast<IM_Recycle*>(this));
 }
 
 }  // namespace Corvane

@@ -34,7 +34,7 @@ class TimeTriggerRoot : public RootBehaviour<T> {
 
   TimeTrigger* StartTmTg(float seconds, TriggerAction act, IM_Recycle* obj1 = nullptr,
                          IM_Recycle* obj2 = nullptr) {
-    auto* t = MessagePool::Instance().Fetch<TimeTrigger>();
+    auto* t = MessagePool::Instance().Fetch<TimeTrigger>().release();
     t->Start(seconds, std::move(act), obj1, obj2);
     m_List_NeedAdd.push_back(t);
     return t;
@@ -42,7 +42,7 @@ class TimeTriggerRoot : public RootBehaviour<T> {
 
   FrameTrigger* StartFmTg(int frames, TriggerAction act, IM_Recycle* obj1 = nullptr,
                           IM_Recycle* obj2 = nullptr) {
-    auto* t = MessagePool::Instance().Fetch<FrameTrigger>();
+    auto* t = MessagePool::Instance().Fetch<FrameTrigger>().release();
     t->Start(frames, std::move(act), obj1, obj2);
     m_List_NeedAdd.push_back(t);
     return t;
@@ -59,11 +59,11 @@ class TimeTriggerRoot : public RootBehaviour<T> {
         throw CorvaneException("Null GameCommand " + std::to_string(entry.IGameCommand));
     }
     auto& pool = MessagePool::Instance();
-    auto* array = pool.Fetch<FrameArrayTrigger>();
+    auto* array = pool.Fetch<FrameArrayTrigger>().release();
     for (const auto& entry : row->Ls_GameCommand) {
       GameCommand* copy = GameCommand_Table().GetRowById(entry.IGameCommand)->Copy();
       copy->CommandSender = senderId;
-      auto* t = pool.Fetch<FrameTrigger>();
+      auto* t = pool.Fetch<FrameTrigger>().release();
       t->Start(entry.ITriggerFrame, act, copy, nullptr);
       array->ListFmTg().push_back(t);
     }

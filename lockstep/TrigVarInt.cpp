@@ -4,7 +4,7 @@ namespace Corvane {
 
 void TrigVarInt::AddTg(int threshold, TriggerInt::Action act) {
   auto t = std::make_unique<TriggerInt>(threshold, std::move(act));
-  t->TriggerTimes = 0;
+  t->TriggerTimes(0);
   m_List_TgVar.push_back(std::move(t));
 }
 
@@ -14,9 +14,9 @@ void TrigVarInt::SetValue(int value) {
   const std::size_t count = m_List_TgVar.size();
   for (std::size_t i = 0; i < count; ++i) {
     TriggerInt& t = *m_List_TgVar[i];
-    if (!t.HasTrigger() || m_Value < t.Tg_Var()) continue;
+    if (!t.HasTrigger() || Value() < t.Tg_Var()) continue;
     // Spent before the call, so an action that sets the value again cannot fire it twice.
-    --t.TriggerTimes;
+    t.TriggerTimes(t.TriggerTimes() - 1);
     if (t.ActTg()) t.ActTg()(*this);
   }
 }

@@ -16,11 +16,11 @@ class TriggerVar : public Trigger {
   TriggerVar(T threshold, Action act) : m_Tg_Var(threshold), m_ActTg(std::move(act)) {}
 
   bool Init() override {
-    TriggerTimes = 1;
+    TriggerTimes(1);
     return true;
   }
   // Re-arms the trigger.
-  void Reset() override { TriggerTimes = 1; }
+  void Reset() override { TriggerTimes(1); }
 
   const T& Tg_Var() const { return m_Tg_Var; }
   void SetTg_Var(T value) { m_Tg_Var = value; }

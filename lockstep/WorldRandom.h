@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "lockstep/SubtractiveRandom.h"
+#include "platform/fixmath/Fix64.h"
 
 namespace Corvane {
 
@@ -30,10 +31,9 @@ class WorldRandom {
 
   // A fixed-point value in steps of 1/denominator between the integer parts of the
   // bounds: n / denominator by the fixed-point library's division.
-  template <class TFix>
-  TFix Next(TFix fmin, TFix fmax, int32_t denominator) {
-    const int32_t n = NextFixedNumerator(fmin.RawValue(), fmax.RawValue(), denominator);
-    return TFix(n) / TFix(denominator);
+  FixMath::Fix64 Next(FixMath::Fix64 fmin, FixMath::Fix64 fmax, int32_t denominator) {
+    const int32_t n = NextFixedNumerator(fmin.Raw(), fmax.Raw(), denominator);
+    return FixMath::Fix64(n) / FixMath::Fix64(denominator);
   }
 
  private:

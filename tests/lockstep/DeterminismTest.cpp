@@ -47,27 +47,30 @@ struct LiveRun {
 // uneven rendered frame times so the generator's pace varies.
 LiveRun PlayLive(int seed) {
   ScriptedInput keys;
-  for (int f = 3; f < 420; f += 7) keys.script[f].down.insert(f % 2 ? 'A' : 'S');
-  for (int f = 5; f < 420; f += 7) keys.script[f].up.insert(f % 2 ? 'S' : 'A');
-  for (int f = 40; f < 400; f += 50) keys.script[f].down.insert('S');
-  PlayerInput::SetDevice(&keys);
+  for (int f = 3; f < 420; f += 7) keys.Press(f, f % 2 ? Host::KeyCode::A : Host::KeyCode::S);
+  for (int f = 5; f < 420; f += 7) keys.Release(f, f % 2 ? Host::KeyCode::S : Host::KeyCode::A);
+  for (int f = 40; f < 400; f += 50) keys.Press(f, Host::KeyCode::S);
   AlonePlayer player;
   player.Init();
   EXPECT_TRUE(player.Load(Match(seed)));
   player.Play();
+  // The player's input source reads this script's device.
+  auto input = std::make_unique<KeyBoardInput>(player.World(), &keys.input);
+  input->List_ISendCommand().push_back(player.Generator());
   const float steps[] = {kDt, 1.0f / 60, 1.0f / 20, kDt, 0.05f};
-  for (keys.frame = 0; keys.frame < 420; ++keys.frame) {
-    if (keys.frame % 9 == 4) {
+  for (int frame = 0; frame < 420; ++frame) {
+    keys.Frame(frame);
+    input->Update(steps[frame % 5], steps[frame % 5]);
+    if (frame % 9 == 4) {
       PooledCommand other = CommandCommon::CreateCommand(EC_TouchMove, 1002);
-      CommandCommon::SetValues(*other, keys.frame * 0.25f, -keys.frame * 0.5f, 0);
+      CommandCommon::SetValues(*other, frame * 0.25f, -frame * 0.5f, 0);
       player.SendCommand(*other);
       PooledCommand ai = CommandCommon::CreateCommand(EC_KeyBoard_Down, 1003);
       ai->set_f_x(97);
       player.SendCommand(*ai);  // a computer player's command in a frame acts nowhere
     }
-    player.Update(steps[keys.frame % 5], steps[keys.frame % 5]);
+    player.Update(steps[frame % 5], steps[frame % 5]);
   }
-  PlayerInput::SetDevice(nullptr);
   auto& world = static_cast<TestWorld&>(*player.World());
   LiveRun run;
   run.hashes = world.TurnHashes();

@@ -9,6 +9,7 @@
 namespace Corvane {
 namespace {
 
+using Host::KeyCode;
 using Testing::ScriptedInput;
 
 // Remembers every command handed to it.
@@ -21,7 +22,7 @@ class InputWorld : public WorldBase {};
 
 struct InputFixture : ::testing::Test {
   InputWorld world;
-  ScriptedInput device;
+  ScriptedInput script;
   Collector sink;
 
   void SetUp() override {
@@ -34,10 +35,13 @@ struct InputFixture : ::testing::Test {
   }
   template <class TInput>
   std::vector<Command> Run(int frames) {
-    TInput input(&world, &device);
+    TInput input(&world, &script.input);
     input.Init();
     input.List_ISendCommand().push_back(&sink);
-    for (device.frame = 0; device.frame < frames; ++device.frame) input.Update(0.016f, 0.016f);
+    for (int f = 0; f < frames; ++f) {
+      script.Frame(f);
+      input.Update(0.016f, 0.016f);
+    }
     return sink.got;
   }
 };
@@ -54,11 +58,13 @@ void ExpectCommands(const std::vector<Command>& got, const std::vector<Expect>& 
 }
 
 TEST_F(InputFixture, KeysPressAndReleaseInKeyOrderAsButtons) {
-  device.script[0].down = {'A'};
-  device.script[0].up = {'A'};
-  device.script[1].down = {'S'};  // held for frames 1 to 3
-  device.script[4].up = {'S'};
-  device.script[5].down = {'D', 'C', 'X'};
+  script.Press(0, KeyCode::A);
+  script.Release(0, KeyCode::A);
+  script.Press(1, KeyCode::S);  // held for frames 1 to 3
+  script.Release(4, KeyCode::S);
+  script.Press(5, KeyCode::D);
+  script.Press(5, KeyCode::C);
+  script.Press(5, KeyCode::X);
   ExpectCommands(Run<KeyBoardInput>(6), {{EC_KeyBoard_Down, 97, 0},
                                          {EC_KeyBoard_Up, 97, 0},
                                          {EC_KeyBoard_Down, 98, 0},
@@ -68,35 +74,38 @@ TEST_F(InputFixture, KeysPressAndReleaseInKeyOrderAsButtons) {
 }
 
 TEST_F(InputFixture, TouchSendsDownMovesOnlyWhenMovedAndUp) {
-  device.Touch(0, 100, 200, TouchPhase::Began);
-  device.Touch(1, 100, 200, TouchPhase::Stationary);  // away from the last move point (0,0)
-  device.Touch(2, 100, 200, TouchPhase::Stationary);
-  device.Touch(3, 300, 200, TouchPhase::Moved);
-  device.Touch(4, 500, 100, TouchPhase::Moved);
-  device.Touch(5, 500, 100, TouchPhase::Ended);
-  device.Touch(7, 0, 0, TouchPhase::Canceled);
-  ExpectCommands(Run<TouchInput>(8), {{EC_TouchDown, 1, 2},
-                                      {EC_TouchMove, 1, 2},
-                                      {EC_TouchMove, 3, 2},
-                                      {EC_TouchMove, 5, 1},
-                                      {EC_TouchUp, 5, 1},
-                                      {EC_TouchUp, 0, 0}});
+  script.Begin(0, 100, 200);
+  // Frames 1 and 2 hold still: the first is away from the last move point (the origin).
+  script.Move(3, 300, 200);
+  script.Move(4, 500, 100);
+  script.End(5, 500, 100);
+  script.Begin(7, 10, 10);
+  script.Cancel(8);
+  const auto a = script.World(100, 200), b = script.World(300, 200), c = script.World(500, 100),
+             d = script.World(10, 10);
+  ExpectCommands(Run<TouchInput>(9), {{EC_TouchDown, a.x, a.y},
+                                      {EC_TouchMove, a.x, a.y},
+                                      {EC_TouchMove, b.x, b.y},
+                                      {EC_TouchMove, c.x, c.y},
+                                      {EC_TouchUp, c.x, c.y},
+                                      {EC_TouchDown, d.x, d.y},
+                                      {EC_TouchUp, d.x, d.y}});
 }
 
 TEST_F(InputFixture, TapIgnoresMovement) {
-  device.Touch(0, 100, 100, TouchPhase::Began);
-  device.Touch(1, 200, 100, TouchPhase::Moved);
-  device.Touch(2, 300, 100, TouchPhase::Stationary);
-  device.Touch(3, 300, 100, TouchPhase::Ended);
-  ExpectCommands(Run<TapInput>(4), {{EC_TouchDown, 1, 1}, {EC_TouchUp, 3, 1}});
+  script.Begin(0, 100, 100);
+  script.Move(1, 200, 100);
+  script.End(3, 300, 100);
+  const auto a = script.World(100, 100), b = script.World(300, 100);
+  ExpectCommands(Run<TapInput>(4), {{EC_TouchDown, a.x, a.y}, {EC_TouchUp, b.x, b.y}});
 }
 
 TEST_F(InputFixture, AWorldWithoutAMainPlayerIgnoresInput) {
   StartGame_Data data;
   data.add_m_ls_gameplayerdata()->set_m_type(GamePlayerData::Other_Player);
   world.Load(data);
-  device.script[0].down = {'A'};
-  device.Touch(0, 1, 1, TouchPhase::Began);
+  script.Press(0, KeyCode::A);
+  script.Begin(0, 1, 1);
   EXPECT_TRUE(Run<KeyBoardInput>(1).empty());
   EXPECT_TRUE(Run<TouchInput>(1).empty());
 }

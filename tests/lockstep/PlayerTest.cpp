@@ -7,6 +7,7 @@
 #include "lockstep/AlonePlayer.h"
 #include "lockstep/ReplayPlayer.h"
 #include "lockstep/ServerPlayer.h"
+#include "platform/host/Engine.h"
 #include "tests/lockstep/support/Doubles.h"
 
 namespace Corvane {
@@ -194,11 +195,10 @@ TEST_F(PlayerFixture, OnlinePlayerRequestsFramesEveryTickAndReportsAMissingLink)
 }
 
 TEST_F(PlayerFixture, OnlineKeyPressLeavesAsCommandMessageAndActsOnlyWhenFramed) {
-  ScriptedInput keys;
-  keys.script[0].down = {'A'};
-  PlayerInput::SetDevice(&keys);
+  Host::Engine engine;  // the current host, whose input the player reads
+  engine.GetInput().PressKey(Host::KeyCode::A);
+  engine.GetInput().BeginFrame();
   player.Update(kDt, kDt);
-  PlayerInput::SetDevice(nullptr);
   ASSERT_EQ(peer.CountOf(500), 1);
   auto* msg = static_cast<Command_Msg*>(peer.sent[0].body.get());
   EXPECT_EQ(msg->m_cmd().command_type(), 100);
@@ -244,16 +244,17 @@ TEST(AlonePlayerTest, GeneratorClosesOneFramePerRenderedFrameAndThePlayerTurnsIt
   ProbeWorld::log = &log;
   ProbeWorld::throwOnUpdate = 0;
   ScriptedInput keys;
-  keys.script[0].down = {'S'};
-  keys.script[2].up = {'S'};
+  keys.Press(0, Host::KeyCode::S);
+  keys.Release(2, Host::KeyCode::S);
   AlonePlayer alone;
   alone.Init();
   ASSERT_TRUE(alone.Load(ProbeStart()));
   alone.Input()->Shut();  // reads the scripted keys instead of the default device
-  auto input = std::make_unique<KeyBoardInput>(alone.World(), &keys);
+  auto input = std::make_unique<KeyBoardInput>(alone.World(), &keys.input);
   input->List_ISendCommand().push_back(alone.Generator());
   alone.Play();
-  for (keys.frame = 0; keys.frame < 4; ++keys.frame) {
+  for (int frame = 0; frame < 4; ++frame) {
+    keys.Frame(frame);
     input->Update(kDt, kDt);
     alone.Update(kDt, kDt);
   }

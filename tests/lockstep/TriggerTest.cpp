@@ -104,15 +104,15 @@ TEST_F(SchedulerFixture, FrameArrayFiresCopiesWithTheSenderOnTheirFramesThenIsRe
 
 TEST_F(SchedulerFixture, RecycledTriggersAndCommandsReturnToThePool) {
   auto& pool = MessagePool::Instance();
-  const auto frameTriggers = pool.CountOf<FrameTrigger>();
-  const auto gameCommands = pool.CountOf<GameCommand>();
+  const auto frameTriggers = pool.GetPoolCount<FrameTrigger>();
+  const auto gameCommands = pool.GetPoolCount<GameCommand>();
   Root().StartFrameArrayTrigger(0, 1, nullptr);  // an unset action still counts as fired
-  EXPECT_EQ(pool.CountOf<FrameTrigger>(), frameTriggers - 3);
-  EXPECT_EQ(pool.CountOf<GameCommand>(), gameCommands - 3);
+  EXPECT_EQ(pool.GetPoolCount<FrameTrigger>(), frameTriggers - 3);
+  EXPECT_EQ(pool.GetPoolCount<GameCommand>(), gameCommands - 3);
   Pass(46);
   EXPECT_EQ(Root().ActiveCount(), 0u);
-  EXPECT_EQ(pool.CountOf<FrameTrigger>(), frameTriggers);
-  EXPECT_EQ(pool.CountOf<GameCommand>(), gameCommands);
+  EXPECT_EQ(pool.GetPoolCount<FrameTrigger>(), frameTriggers);
+  EXPECT_EQ(pool.GetPoolCount<GameCommand>(), gameCommands);
 }
 
 TEST_F(SchedulerFixture, EmptyFrameArrayIsRemovedInItsFirstPass) {
@@ -125,7 +125,7 @@ TEST_F(SchedulerFixture, EmptyFrameArrayIsRemovedInItsFirstPass) {
 
 TEST_F(SchedulerFixture, MissingRowsAreRefusedBeforeAnythingIsTakenFromThePool) {
   auto& pool = MessagePool::Instance();
-  const auto arraysInPool = pool.CountOf<FrameArrayTrigger>();
+  const auto arraysInPool = pool.GetPoolCount<FrameArrayTrigger>();
   try {
     Root().StartFrameArrayTrigger(55, 0, nullptr);
     FAIL();
@@ -133,7 +133,7 @@ TEST_F(SchedulerFixture, MissingRowsAreRefusedBeforeAnythingIsTakenFromThePool) 
     EXPECT_STREQ(e.what(), "Null FmArray");
   }
   EXPECT_THROW(Root().StartFrameArrayTrigger(9, 0, nullptr), CorvaneException);  // names command 99
-  EXPECT_EQ(pool.CountOf<FrameArrayTrigger>(), arraysInPool);
+  EXPECT_EQ(pool.GetPoolCount<FrameArrayTrigger>(), arraysInPool);
   EXPECT_EQ(Root().PendingCount(), 0u);
 }
 
@@ -172,7 +172,7 @@ TEST(TrigVarIntTest, ReentrantSetValueFiresOnce) {
 TEST(TrigVarIntTest, SetEventFiresEveryTime) {
   TrigVarInt value(0);
   std::vector<int> seen;
-  value.AddEvt_Set([&](const int& v) { seen.push_back(v); });
+  value.Evt_Set().Add([&](int v) { seen.push_back(v); });
   value.SetValue(3);
   value.SetValue(3);
   value.SetDefaultValue(1);

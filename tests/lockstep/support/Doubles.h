@@ -1,6 +1,7 @@
 #pragma once
 // Test doubles of what surrounds the engine: input devices driven by a script, the
 // KCP link, and a world host that records what the world asked it to play.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,35 +16,30 @@
 
 namespace Corvane::Testing {
 
-// Per rendered frame: which keys went down or up, and the first touch if any.
-class ScriptedInput : public IInputDevice {
+// The host's input driven by a script: what happens on each rendered frame.
+class ScriptedInput {
  public:
-  struct FrameInput {
-    std::set<char> down, up;
-    bool hasTouch = false;
-    standin::Touch touch;
-  };
-  std::map<int, FrameInput> script;
-  int frame = 0;
+  Host::Input input;
 
-  bool GetKeyDown(char key) const override { return Current().down.count(key) > 0; }
-  bool GetKeyUp(char key) const override { return Current().up.count(key) > 0; }
-  int TouchCount() const override { return Current().hasTouch ? 1 : 0; }
-  standin::Touch GetTouch(int) const override { return Current().touch; }
-  // World point = screen point / 100, so tests can read back what they scripted.
-  WorldPoint ScreenToWorldPoint(float x, float y, float) const override { return {x / 100, y / 100, 0}; }
-
-  void Touch(int at, float x, float y, TouchPhase phase) {
-    script[at].hasTouch = true;
-    script[at].touch = {x, y, phase};
+  void Press(int at, Host::KeyCode key) { m_Script[at].push_back([key](Host::Input& in) { in.PressKey(key); }); }
+  void Release(int at, Host::KeyCode key) {
+    m_Script[at].push_back([key](Host::Input& in) { in.ReleaseKey(key); });
   }
+  void Begin(int at, float x, float y) { m_Script[at].push_back([=](Host::Input& in) { in.BeginTouch(0, {x, y}); }); }
+  void Move(int at, float x, float y) { m_Script[at].push_back([=](Host::Input& in) { in.MoveTouch(0, {x, y}); }); }
+  void End(int at, float x, float y) { m_Script[at].push_back([=](Host::Input& in) { in.EndTouch(0, {x, y}); }); }
+  void Cancel(int at) { m_Script[at].push_back([](Host::Input& in) { in.CancelTouch(0); }); }
+
+  // Starts rendered frame `at`: its events become this frame's input.
+  void Frame(int at) {
+    for (auto& act : m_Script[at]) act(input);
+    input.BeginFrame();
+  }
+  // The world point input sources make of a screen point.
+  Host::Vector3 World(float x, float y) const { return input.ScreenToWorldPoint(Host::Vector3(x, y, 0)); }
 
  private:
-  const FrameInput& Current() const {
-    static const FrameInput none;
-    auto it = script.find(frame);
-    return it == script.end() ? none : it->second;
-  }
+  std::map<int, std::vector<std::function<void(Host::Input&)>>> m_Script;
 };
 
 class FakeKcpPeer : public IKcpCommandPeer {
