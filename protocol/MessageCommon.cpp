@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "framework/ArgumentNullException.h"
 #include "protocol/Reflection.h"
 
 namespace Corvane {
@@ -374,6 +375,11 @@ std::string MessageCommon::EnumValueName(std::string_view enumName, std::string_
   }
   if (!out.empty() && std::isdigit(static_cast<unsigned char>(out[0]))) out.insert(0, "_");
   return out;
+}
+
+void MessageCommon::SetStringProperty(Record& record, const FD& field, const char* value) {
+  if (!value) throw ArgumentNullException("value");
+  record.GetReflection()->SetString(&record, &field, value);
 }
 
 bool MessageCommon::IsValidUtf8(std::string_view text) {

@@ -40,6 +40,11 @@ class MessageCommon {
   // "Main_Player" -> "MainPlayer", "AI_Player" -> "AiPlayer", "EVictory" -> "Evictory".
   static std::string EnumValueName(std::string_view enumName, std::string_view valueName);
 
+  // Sets a singular string property the way script callers do: a null text raises
+  // ArgumentNullException naming "value" and leaves the field as it was.
+  static void SetStringProperty(Record& record, const google::protobuf::FieldDescriptor& field,
+                                const char* value);
+
   // Whether any string below the record is not valid UTF-8.
   static bool HasInvalidUtf8(const Record& record);
   // Replaces each invalid UTF-8 sequence in every string below the record by

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/ArgumentNullException.h"
 #include "protocol/MessageCommon.h"
 #include "protocol/Messages.h"
 #include "tests/protocol/Hex.h"
@@ -173,6 +174,21 @@ TEST(MessageCommon, DiagnosticTextNeverShowsTheMatchingPassword) {
   EXPECT_NE(text.find("***"), std::string::npos) << text;
   EXPECT_EQ(req.m_pwd(), "hunter2");
   EXPECT_NE(MessageCommon::ToString(Parse<Frame>("08 03")).find("3"), std::string::npos);
+}
+
+TEST(MessageCommon, NullTextIsRefusedNamingValueAndKeepsTheField) {
+  Login_Req req;
+  req.set_m_account("abc");
+  const auto* field = Login_Req::descriptor()->FindFieldByName("m_Account");
+  try {
+    MessageCommon::SetStringProperty(req, *field, nullptr);
+    FAIL() << "null accepted";
+  } catch (const ArgumentNullException& e) {
+    EXPECT_EQ(e.ParamName(), "value");
+  }
+  EXPECT_EQ(req.m_account(), "abc");
+  MessageCommon::SetStringProperty(req, *field, "");
+  EXPECT_EQ(req.m_account(), "");
 }
 
 TEST(MessageCommon, Utf8RepairReplacesEachBadSequenceOnce) {
