@@ -20,21 +20,21 @@ class FastQueue {
   void Add(const T& item) {
     if (head == tail) SetCapacity(m_Count + 1);  // only grows a full queue
     innerArray[tail] = item;
-    tail = (tail + 1) % Capacity();
+    tail = Next(tail);
     ++m_Count;
   }
   T Pop() {
     CheckNotEmpty();
     T item = std::move(innerArray[head]);
     innerArray[head] = T{};
-    head = (head + 1) % Capacity();
+    head = Next(head);
     --m_Count;
     return item;
   }
   void Remove() {
     CheckNotEmpty();
     innerArray[head] = T{};
-    head = (head + 1) % Capacity();
+    head = Next(head);
     --m_Count;
   }
   const T& Peek() const {
@@ -70,6 +70,7 @@ class FastQueue {
   }
 
  private:
+  int Next(int index) const { return index + 1 == Capacity() ? 0 : index + 1; }
   void CheckNotEmpty() const {
     if (m_Count == 0) throw std::out_of_range("FastQueue is empty");
   }

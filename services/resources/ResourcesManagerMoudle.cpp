@@ -31,15 +31,13 @@ AssetPackage& ResourcesManagerMoudle::GetAssetPackage() {
   return *m_AssetPackage;
 }
 
-std::shared_ptr<HostAsset> ResourcesManagerMoudle::LoadAssetObjectById(int id, Asset_Mode mode) {
+const std::shared_ptr<HostAsset>& ResourcesManagerMoudle::LoadAssetObjectById(int id, Asset_Mode mode) {
+  static const std::shared_ptr<HostAsset> none;
   AssetPackage& table = GetAssetPackage();
   auto hit = m_Resolved.find(id);
-  if (hit != m_Resolved.end()) {
-    Resolved& r = hit->second;
-    if (r.generation == m_Generation && r.tableVersion == table.Version() && r.mode == mode) {
-      if (r.cacheEntry) r.cacheEntry->ActiveTime_Now(m_FrameNow);
-      return r.object;
-    }
+  if (hit != m_Resolved.end() && IsCurrent(hit->second, mode)) {
+    if (hit->second.cacheEntry) hit->second.cacheEntry->ActiveTime_Now(m_FrameNow);
+    return hit->second.object;
   }
 
   const AssetItem* item = table.Find(id);
@@ -54,8 +52,11 @@ std::shared_ptr<HostAsset> ResourcesManagerMoudle::LoadAssetObjectById(int id, A
     auto cached = m_LoadedResourcesAsset.find(path);
     if (cached != m_LoadedResourcesAsset.end()) entry = cached->second.get();
   }
-  if (object) m_Resolved[id] = Resolved{object, entry, mode, m_Generation, table.Version()};
-  return object;
+  if (!object) return none;
+  Resolved& r = m_Resolved[id];
+  const HostAsset& held = *object;
+  r = Resolved{std::move(object), entry, mode, m_Generation, table.Version(), &typeid(held)};
+  return r.object;
 }
 
 std::vector<int> ResourcesManagerMoudle::IdsInRange(int id_low, int id_up) {

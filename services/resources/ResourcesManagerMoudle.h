@@ -60,8 +60,20 @@ class ResourcesManagerMoudle : public CorvaneModule {
   template <typename T>
   std::shared_ptr<T> LoadAssetById(int id) { return LoadAssetById<T>(id, m_Asset_mode); }
   template <typename T>
-  std::shared_ptr<T> LoadAssetById(int id, Asset_Mode mode) { return As<T>(LoadAssetObjectById(id, mode)); }
-  std::shared_ptr<HostAsset> LoadAssetObjectById(int id, Asset_Mode mode);
+  std::shared_ptr<T> LoadAssetById(int id, Asset_Mode mode) {
+    // A resolved id needs no table or cache look-up: one map probe, no allocation.
+    auto hit = m_Resolved.find(id);
+    if (hit != m_Resolved.end() && IsCurrent(hit->second, mode)) {
+      Resolved& r = hit->second;
+      if (r.cacheEntry) r.cacheEntry->ActiveTime_Now(m_FrameNow);
+      if constexpr (!std::is_same_v<T, HostAsset>)
+        if (r.type == &typeid(T)) return std::static_pointer_cast<T>(r.object);
+      return As<T>(r.object);
+    }
+    return As<T>(LoadAssetObjectById(id, mode));
+  }
+  // The object stays valid until the next load; callers copy the pointer.
+  const std::shared_ptr<HostAsset>& LoadAssetObjectById(int id, Asset_Mode mode);
 
   // A new object copied from the asset (templates and map data are changed by
   // their users).
@@ -181,7 +193,12 @@ class ResourcesManagerMoudle : public CorvaneModule {
     Asset_Mode mode = Asset_Mode::Resources;
     std::uint64_t generation = 0;
     std::uint64_t tableVersion = 0;
+    const std::type_info* type = nullptr;  // the object's own class
   };
+  bool IsCurrent(const Resolved& r, Asset_Mode mode) const {
+    return r.generation == m_Generation && r.mode == mode && m_AssetPackage &&
+           r.tableVersion == m_AssetPackage->Version();
+  }
 
   bool m_Init = false;
   IntervalTimer m_Ut_Detect{DetectInterval};
