@@ -113,7 +113,7 @@ void NoGcString::Append(float value) {
   Append('.');
 
   // The fraction from the magnitude, so that negative values show their own digits.
-  const double fraction = static_cast<double>(magnitude) - static_cast<double>(whole);
+  const double fraction = static_cast<double>(magnitude) - std::floor(static_cast<double>(magnitude));  // in [0, 1)
   const auto f = static_cast<uint64_t>(std::floor(fraction * std::pow(10.0, k)));
   count = ToCharArray(f, int_parser, 0);
   int digits = count;
