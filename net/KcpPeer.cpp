@@ -1,13 +1,8 @@
 #include "net/KcpPeer.h"
 
-#include <pthread.h>
-
-#include <chrono>
-#include <exception>
 #include <span>
 #include <string>
 
-#include "framework/DebugHandler.h"
 #include "protocol/MsgMap.h"
 
 namespace Corvane {
@@ -24,27 +19,12 @@ void KcpPeer::Init(const KcpClock& clock) {
   }
   m_SendQueue.Clear();
   m_RecvQueue.Clear();
-  m_Running = true;
-  m_ThreadUpdate = std::thread([this] { Run(); });
-}
-
-void KcpPeer::Run() {
-  pthread_setname_np(pthread_self(), "Thread_Update");
-  while (m_Running.load()) {
-    try {
-      std::lock_guard lock(m_TickLock);
-      ThreadUpdate();
-    } catch (const std::exception& e) {
-      DebugHandler::LogError(std::string("thread Run Exception") + e.what());
-      m_Running = false;
-      return;
-    } catch (...) {
-      DebugHandler::LogError(std::string("thread Run Exception"));
-      m_Running = false;
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  // Idle sleep 1 ms, one tick per millisecond; an error ends the worker for good.
+  m_ThreadUpdate = std::make_unique<CThread>();
+  m_ThreadUpdate->Init("Thread_Update", 1, [this](float) {
+    std::lock_guard lock(m_TickLock);
+    ThreadUpdate();
+  }, 1);
 }
 
 void KcpPeer::ThreadUpdate() {
@@ -109,8 +89,7 @@ void KcpPeer::UpdateRecvMainThread() {
 }
 
 void KcpPeer::Dispose() {
-  m_Running = false;
-  if (m_ThreadUpdate.joinable()) m_ThreadUpdate.join();
+  if (m_ThreadUpdate) m_ThreadUpdate->Dispose();
   std::lock_guard lock(m_TickLock);
   m_KChannel.reset();
   m_HasChannel = false;

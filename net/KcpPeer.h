@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 
+#include "framework/CThread.h"
 #include "net/IPEndPoint.h"
 #include "net/KChannel.h"
 #include "net/KService.h"
@@ -42,14 +42,13 @@ class KcpPeer {
   std::shared_ptr<Corvane::KChannel> KChannel() const;
   Corvane::KService* KService() const { return m_KService.get(); }
   // False once the worker stopped on an error or the peer was disposed.
-  bool IsRunning() const { return m_Running.load(); }
+  bool IsRunning() const { return m_ThreadUpdate && m_ThreadUpdate->Running(); }
 
   // Called on the main thread for each received envelope, which is recycled after
   // it returns: keep the parsed body, not the envelope.
   ReceiveAction Act_Receive;
 
  private:
-  void Run();
   void ThreadUpdate();
   void OnKcpMessage(std::vector<char>&& bytes);
 
@@ -60,8 +59,8 @@ class KcpPeer {
   std::atomic<bool> m_HasChannel{false};
   // Held by the worker for its whole tick and by Connect, DisConnect and Dispose.
   mutable std::mutex m_TickLock;
-  std::atomic<bool> m_Running{false};
-  std::thread m_ThreadUpdate;
+  // Made afresh by each Init: a framework thread that stopped on an error stays used.
+  std::unique_ptr<CThread> m_ThreadUpdate;
 };
 
 }  // namespace Corvane

@@ -32,7 +32,7 @@ constexpr const char* kGoPeer = nullptr;
 #endif
 
 constexpr std::uint32_t kConv = 0x11223344;
-constexpr int kSamples = 300;
+constexpr int kSamples = 1000;
 
 std::uint32_t NowMs() {
   return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
@@ -123,7 +123,8 @@ std::vector<double> OursRoundTrips(double loss) {
         std::this_thread::sleep_for(milliseconds(1));
       }
       rtts.push_back(duration<double, std::micro>(steady_clock::now() - start).count());
-      std::this_thread::sleep_for(milliseconds(5));
+      // The same varying spacing as the Go client, so neither locks to the flush interval.
+      std::this_thread::sleep_for(milliseconds(5 + (i * 7) % 10));
     }
   }
   return rtts;

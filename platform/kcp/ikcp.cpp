@@ -183,6 +183,14 @@ struct IKCPCB {
     }
   }
 
+  bool HasUrgentOutput() const {
+    if (!acklist.empty() || probe != 0) return true;
+    if (snd_queue.empty()) return false;
+    std::uint32_t window = std::min(snd_wnd, rmt_wnd);
+    if (!nocwnd) window = std::min(cwnd, window);
+    return Diff(snd_nxt, snd_una + window) < 0;
+  }
+
   void Flush();
 };
 
@@ -473,11 +481,16 @@ void ikcp_update(ikcpcb* kcp, std::uint32_t current) {
     kcp->ts_flush += kcp->interval;
     if (Diff(current, kcp->ts_flush) >= 0) kcp->ts_flush = current + kcp->interval;
     kcp->Flush();
+  } else if (kcp->HasUrgentOutput()) {
+    // New messages the window admits, acknowledgements and window answers go out on
+    // the next update instead of waiting out the interval; the interval still paces
+    // retransmission checks and probing.
+    kcp->Flush();
   }
 }
 
 std::uint32_t ikcp_check(const ikcpcb* kcp, std::uint32_t current) {
-  if (!kcp->updated) return current;
+  if (!kcp->updated || kcp->HasUrgentOutput()) return current;
   std::uint32_t ts_flush = kcp->ts_flush;
   if (Diff(current, ts_flush) >= 10000 || Diff(current, ts_flush) < -10000) ts_flush = current;
   if (Diff(current, ts_flush) >= 0) return current;

@@ -108,6 +108,7 @@ func measure(conv uint32, port int, count int, timeout time.Duration) {
 			}
 		}
 		fmt.Println(time.Since(start).Microseconds())
-		time.Sleep(5 * time.Millisecond)
+		// Spacing varies so the send times do not lock to the flush interval.
+		time.Sleep(time.Duration(5+(i*7)%10) * time.Millisecond)
 	}
 }
