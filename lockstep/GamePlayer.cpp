@@ -83,7 +83,8 @@ void GamePlayer::HandleFrame(const Frame& frame) {
 }
 
 void GamePlayer::GameFrameTurn(float seconds) {
-  if (!m_PlayerRecoder || m_FrameCount >= m_PlayerRecoder->End_FrameId()) return;
+  // After a failed turn nothing turns again, not even manual stepping.
+  if (!m_Failure.empty() || !m_PlayerRecoder || m_FrameCount >= m_PlayerRecoder->End_FrameId()) return;
   try {
     PlayerBase::GameFrameTurn(seconds);
   } catch (const std::exception& e) {

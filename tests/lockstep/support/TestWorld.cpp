@@ -125,16 +125,18 @@ bool TestWorld::Load(const Corvane::StartGame_Data& data) {
   // The opening sequence.
   World_TimeTrigger()->TimeTriggerRoot().StartFrameArrayTrigger(
       0, 0, [this](const TriggerFire& f) { HandleGameCommand(*static_cast<GameCommand*>(f.Obj1)); });
-  for (int i = 0; i < m_Options.pulses; ++i) StartPulse(i);
+  for (int i = 0; i < m_Options.pulses; ++i) StartPulse(i, m_Options.pulseBase + i % m_Options.pulseSpread);
   StartTimeTick();
+  // The load's own triggers took the pool's stock; refill it so play allocates nothing.
+  World_TimeTrigger()->Init();
   return true;
 }
 
-void TestWorld::StartPulse(int index) {
+void TestWorld::StartPulse(int index, int wait) {
   // Each pulse fires after a few turns, draws, and starts its successor.
-  World_TimeTrigger()->TimeTriggerRoot().StartFmTg(3 + index % 11, [this, index](const TriggerFire&) {
+  World_TimeTrigger()->TimeTriggerRoot().StartFmTg(wait, [this, index, wait](const TriggerFire&) {
     pulseSum += WorldRandom().Next(0, 1000) * (index + 1);
-    StartPulse(index);
+    StartPulse(index, m_Options.pulseRepeat > 0 ? m_Options.pulseRepeat : wait);
   });
 }
 

@@ -20,6 +20,9 @@ constexpr int kTestWorldType = 900;
 struct TestWorldOptions {
   int movers = 8;
   int pulses = 4;  // self-restarting frame triggers
+  int pulseBase = 3;    // pulse i waits pulseBase + i % pulseSpread turns
+  int pulseSpread = 11;
+  int pulseRepeat = 0;  // turns between later firings; 0 repeats the first wait
   bool recordHashes = true;
 };
 
@@ -76,7 +79,7 @@ class TestWorld : public WorldBase {
   int gameOverEvents = 0;
 
  private:
-  void StartPulse(int index);
+  void StartPulse(int index, int wait);
   void StartTimeTick();
   TestPlayer* FindPlayer(int id);
 
