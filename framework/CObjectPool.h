@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <cstddef>
 #include <mutex>
 #include <typeindex>
 #include <typeinfo>
@@ -20,6 +22,7 @@
 
 #include "framework/ClassRegistry.h"
 #include "framework/CorvaneException.h"
+#include "framework/RecursiveSpinLock.h"
 
 namespace Corvane {
 
@@ -42,6 +45,20 @@ class CObjectPool {
   using Handle = std::unique_ptr<T2, Recycler>;
 
   explicit CObjectPool(int32_t capacity) : Capacity(capacity) {}
+  // Free objects may hold handles of this pool; they are dropped round by round until
+  // none is recycled back.
+  ~CObjectPool() {
+    for (;;) {
+      std::vector<std::unique_ptr<T>> dying;
+      {
+        std::lock_guard guard(m_Lock);
+        for (Stack& stack : m_Stacks)
+          for (auto& obj : stack) dying.push_back(std::move(obj));
+        for (Stack& stack : m_Stacks) stack.clear();
+      }
+      if (dying.empty()) return;
+    }
+  }
   CObjectPool(const CObjectPool&) = delete;
   CObjectPool& operator=(const CObjectPool&) = delete;
 
@@ -49,7 +66,7 @@ class CObjectPool {
   // constructor. A class that cannot be made, or is not a T, raises an error.
   Handle<T> Fetch(const ClassInfo& type) {
     std::lock_guard guard(m_Lock);
-    Stack& stack = StackOf(type.Id());
+    Stack& stack = StackOf(type.Type());
     if (!stack.empty()) return Take(stack);
     return Handle<T>(type.CreateAs<T>().release(), Recycler{this});
   }
@@ -77,7 +94,7 @@ class CObjectPool {
   // failing creation stay.
   void EnsureCapacity(const ClassInfo& type) {
     std::lock_guard guard(m_Lock);
-    Stack& stack = StackOf(type.Id());
+    Stack& stack = StackOf(type.Type());
     while (static_cast<int32_t>(stack.size()) < Capacity) {
       std::unique_ptr<T> obj = type.CreateAs<T>();
       if (!obj) throw CorvaneException("Can not create class '" + type.FullName() + "'.");
@@ -119,12 +136,31 @@ class CObjectPool {
  private:
   using Stack = std::vector<std::unique_ptr<T>>;
 
-  Stack& StackOf(std::type_index type) {
-    auto it = m_Dict.find(type);
-    if (it != m_Dict.end()) return it->second;
-    Stack& stack = m_Dict[type];
+  // Looked up by the address of the class's type_info, which is one object per
+  // class in a program; a second address for a class already known (possible across
+  // shared libraries) is mapped to the same stack.
+  Stack& StackOf(const std::type_info& type) {
+    // A small direct-mapped cache in front of the map: the pool serves few classes.
+    CacheSlot& slot = m_Cache[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & (kCacheSize - 1)];
+    if (slot.type == &type) return *slot.stack;
+    Stack& stack = FindOrAddStack(type);
+    slot = {&type, &stack};
+    return stack;
+  }
+
+  Stack& FindOrAddStack(const std::type_info& type) {
+    auto it = m_Dict.find(&type);
+    if (it != m_Dict.end()) return *it->second;
+    for (auto& [info, stack] : m_Dict) {
+      if (*info == type) {
+        m_Dict.emplace(&type, stack);
+        return *stack;
+      }
+    }
+    Stack& stack = m_Stacks.emplace_back();
     // Room for the Capacity + 1 objects that may stay, so recycling never allocates.
     stack.reserve(static_cast<std::size_t>(std::max<int32_t>(Capacity, 0)) + 1);
+    m_Dict.emplace(&type, &stack);
     return stack;
   }
 
@@ -134,8 +170,18 @@ class CObjectPool {
     return obj;
   }
 
-  std::unordered_map<std::type_index, Stack> m_Dict;
-  std::recursive_mutex m_Lock;  // re-entrant: constructors of pooled objects may use the pool
+  struct CacheSlot {
+    const std::type_info* type = nullptr;
+    Stack* stack = nullptr;
+  };
+  static constexpr std::size_t kCacheSize = 16;
+
+  std::unordered_map<const std::type_info*, Stack*> m_Dict;
+  std::deque<Stack> m_Stacks;  // stable addresses for m_Dict
+  CacheSlot m_Cache[kCacheSize];
+  // Re-entrant: constructors of pooled objects may use the pool. Held only for a
+  // few loads and stores except when objects are created.
+  RecursiveSpinLock m_Lock;
 };
 
 }  // namespace Corvane

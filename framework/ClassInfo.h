@@ -26,6 +26,7 @@ class ClassInfo {
   ClassInfo& operator=(const ClassInfo&) = delete;
 
   std::type_index Id() const noexcept { return m_Id; }
+  const std::type_info& Type() const noexcept { return *m_Type; }
   // "Corvane::Fsm::FsmState<Owner>" style name, namespaces included.
   const std::string& FullName() const noexcept { return m_FullName; }
   // The class name without its namespaces.
@@ -70,6 +71,7 @@ class ClassInfo {
 
  private:
   std::type_index m_Id;
+  const std::type_info* m_Type;
   std::string m_FullName;
   std::string m_Name;
   CreateFn m_Create;

@@ -46,6 +46,7 @@ Table& TheTable() {
 ClassInfo::ClassInfo(const std::type_info& type, CreateFn create, DestroyFn destroy,
                      ThrowFn thrower, bool isClass, bool isAbstract)
     : m_Id(type),
+      m_Type(&type),
       m_FullName(DemangledName(type)),
       m_Name(ShortName(m_FullName)),
       m_Create(create),

@@ -56,6 +56,7 @@ class Delegate<R(A...)> {
                                      std::is_invocable_r_v<R, D&, A...>>>
   Delegate(F&& f) {  // NOLINT: lambdas convert like callbacks do
     auto owned = std::make_shared<D>(std::forward<F>(f));
+    m_HoldsState = true;
     m_Method = owned.get();
     m_Stub = &CallOwned<D>;
     m_Owned = std::move(owned);
@@ -74,6 +75,7 @@ class Delegate<R(A...)> {
     static_assert(std::is_invocable_r_v<R, D&, A...>, "callable does not fit the signature");
     m_Target = const_cast<void*>(static_cast<const void*>(target));
     m_Method = &detail::kTypeTag<D>;
+    m_HoldsState = true;
     if constexpr (sizeof(D) <= sizeof(m_Inline) && alignof(D) <= alignof(void*) &&
                   std::is_trivially_copyable_v<D>) {
       ::new (static_cast<void*>(m_Inline)) D(std::forward<F>(f));
@@ -109,6 +111,10 @@ class Delegate<R(A...)> {
   // The object the function runs on; null for free functions.
   const void* Target() const noexcept { return m_Target; }
 
+  // True when the callable's state lives in the delegate (a lambda or functor);
+  // such a delegate must be copied before a call that may destroy the original.
+  bool HoldsState() const noexcept { return m_HoldsState; }
+
  private:
   using Stub = R (*)(const Delegate&, A...);
 
@@ -136,6 +142,7 @@ class Delegate<R(A...)> {
   FreeFn m_Free = nullptr;
   void* m_Target = nullptr;
   const void* m_Method = nullptr;  // identity of the function (see detail tags)
+  bool m_HoldsState = false;
   alignas(void*) unsigned char m_Inline[2 * sizeof(void*)] = {};
   std::shared_ptr<void> m_Owned;  // state of a callable that does not fit inline
 };

@@ -52,14 +52,24 @@ class EventBase {
   // itself stays.
   virtual void Invoke(T0 psender, T1 param) {
     const uint64_t version = m_version;
+    // Every change bumps the version, so while it holds, the list's storage and
+    // length are those read here.
+    const Action* items = m_ls_evtacts.data();
+    const std::size_t count = m_ls_evtacts.size();
     for (std::size_t i = 0;; ++i) {
-      if (m_version != version)
+      if (m_version != version) [[unlikely]]
         throw InvalidOperationException(
             "Collection was modified; enumeration operation may not execute.");
-      if (i >= m_ls_evtacts.size()) return;
-      // A copy, because the listener may remove itself (and its state) while it runs.
-      const Action act = m_ls_evtacts[i];
-      act(psender, param);
+      if (i >= count) return;
+      const Action& act = items[i];
+      if (act.HoldsState()) [[unlikely]] {
+        // A copy, because the listener may remove itself (and its state) while it runs.
+        const Action copy = act;
+        copy(psender, param);
+      } else {
+        // Bound functions read their target before the call and nothing after it.
+        act(psender, param);
+      }
     }
   }
 

@@ -3,10 +3,10 @@
 // once, in registration order, with a sender and a parameter. Main thread only.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/EventBase.h"
+#include "framework/FlatIdMap.h"
 
 namespace Corvane {
 
@@ -15,7 +15,7 @@ class EventMsgPool {
  public:
   using Action = EventAction<T0, T1>;
   using Entry = EventBase<T0, T1>;
-  using Map = std::unordered_map<uint32_t, std::unique_ptr<Entry>>;
+  using Map = FlatIdMap<std::unique_ptr<Entry>>;
 
   EventMsgPool() = default;
   EventMsgPool(const EventMsgPool&) = delete;
@@ -27,7 +27,7 @@ class EventMsgPool {
   // detached list.
   virtual void Clear() {
     if (m_Firing > 0) {
-      for (auto& [id, entry] : m_dict_evts) m_Detached.push_back(std::move(entry));
+      m_dict_evts.for_each([this](uint32_t, std::unique_ptr<Entry>& e) { m_Detached.push_back(std::move(e)); });
     }
     m_dict_evts.clear();
   }
@@ -35,9 +35,8 @@ class EventMsgPool {
   // Registers eact for id; an empty listener is ignored.
   virtual void AddEvent(uint32_t id, const Action& eact) {
     if (!eact) return;
-    auto it = m_dict_evts.find(id);
-    if (it != m_dict_evts.end()) {
-      it->second->AddListener(eact);
+    if (auto* found = m_dict_evts.find(id)) {
+      (*found)->AddListener(eact);
       return;
     }
     auto entry = std::make_unique<Entry>();
@@ -48,15 +47,17 @@ class EventMsgPool {
 
   // Unregisters eact from id; the entry stays even when it becomes empty.
   void RemoveEvent(uint32_t id, const Action& eact) {
-    auto it = m_dict_evts.find(id);
-    if (it != m_dict_evts.end()) it->second->RemoveListener(eact);
+    if (auto* found = m_dict_evts.find(id)) (*found)->RemoveListener(eact);
   }
 
   virtual void FireEvent(uint32_t id, T0 t0, T1 t1) {
-    auto it = m_dict_evts.find(id);
-    if (it == m_dict_evts.end()) return;
+    auto* found = m_dict_evts.find(id);
+    if (!found) return;
+    // The entry stays where it is while it fires: the map may grow meanwhile, but
+    // the entry itself is held by pointer.
+    Entry* entry = found->get();
     FiringScope scope(*this);
-    it->second->Invoke(t0, t1);
+    entry->Invoke(t0, t1);
   }
 
   Map& DictEvents() noexcept { return m_dict_evts; }

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 using Corvane::EventMsgPool;
@@ -157,6 +158,17 @@ TEST_F(EventMsgPoolTest, ClearDuringAFiringFinishesOverTheDetachedList) {
   pool.AddEvent(1, A);
   EXPECT_EQ(Fire(1), "1A");
   EXPECT_EQ(Fire(1), "B");
+}
+
+TEST_F(EventMsgPoolTest, ManyIdsKeepTheirListeners) {
+  std::vector<int> hits(300);
+  for (uint32_t id = 0; id < 300; ++id)
+    pool.AddEvent(id * 7919u, Action(&hits[id], [&hits, id](Sender*, void*) { ++hits[id]; }));
+  for (uint32_t id = 0; id < 300; ++id) pool.FireEvent(id * 7919u, &sender, nullptr);
+  pool.FireEvent(1, &sender, nullptr);  // never registered
+  for (uint32_t id = 0; id < 300; ++id) EXPECT_EQ(hits[id], 1) << id;
+  EXPECT_EQ(pool.DictEvents().size(), 300u);
+  EXPECT_EQ(pool.DictEvents().at(299u * 7919u)->EventId(), 299u * 7919u);
 }
 
 TEST_F(EventMsgPoolTest, EmptyListenerIsIgnored) {

@@ -83,6 +83,24 @@ TEST(CObjectPool, FetchByIdentityChecksTheClass) {
   EXPECT_EQ(pool.GetPoolCount<int>(), 0);  // a class never used: an empty stack
 }
 
+// An object whose constructor fetches from the same pool: the lock is re-entrant.
+struct Part : Pooled {};
+CObjectPool<Pooled>* g_partsPool = nullptr;
+struct Assembly : Pooled {
+  Assembly() : part(g_partsPool->Fetch<Part>()) {}
+  CObjectPool<Pooled>::Handle<Part> part;
+};
+
+TEST(CObjectPool, ConstructorsMayUseThePool) {
+  Pool pool(4);
+  g_partsPool = &pool;
+  pool.EnsureCapacity<Assembly>();
+  EXPECT_EQ(pool.GetPoolCount<Assembly>(), 4);
+  auto a = pool.Fetch<Assembly>();
+  EXPECT_NE(a->part, nullptr);
+  g_partsPool = nullptr;
+}
+
 TEST(CObjectPool, ExplicitRecycleAndReleasedHandles) {
   Pool pool(2);
   auto h = pool.Fetch<Item>();
