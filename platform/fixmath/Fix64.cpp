@@ -26,11 +26,10 @@ constexpr std::array<std::uint32_t, 96> kRsqrtSeed = {
 
 }  // namespace
 
-std::uint64_t SqrtRound(UInt128 n) {
-  if (n.hi == 0 && n.lo == 0) return 0;
+std::uint64_t InverseSqrt(UInt128 n, int* e) {
   // Normalise by an even shift so that the top 64 bits x lie in [2^62, 2^64).
-  const int e = CountLeadingZeros(n) & ~1;
-  const std::uint64_t x = ShiftLeft(n, e).hi;
+  *e = CountLeadingZeros(n) & ~1;
+  const std::uint64_t x = ShiftLeft(n, *e).hi;
 
   // 1/sqrt(x / 2^64) by Newton steps r' = r (3 - x r^2) / 2: two in Q2.30 ...
   std::uint64_t r = kRsqrtSeed[(x >> 57) - 32];
@@ -40,15 +39,19 @@ std::uint64_t SqrtRound(UInt128 n) {
     const std::uint64_t xr2 = (x32 * r2) >> 32;
     r = (r * ((std::uint64_t{3} << 30) - xr2)) >> 31;
   }
-  // ... and one in Q2.62 (three-multiply products: the correction below absorbs their
-  // few units of error).
+  // ... and one in Q2.62 (three-multiply products: a few units of error).
   std::uint64_t r62 = r << 32;
-  {
-    const std::uint64_t r2 = MulHiU64Approx(r62, r62);
-    const std::uint64_t xr2 = MulHiU64Approx(x, r2);
-    r62 = MulHiU64Approx(r62, (std::uint64_t{3} << 60) - xr2) << 3;
-  }
-  // sqrt(x * 2^64) = x * r, then undo the normalisation.
+  const std::uint64_t r2 = MulHiU64Approx(r62, r62);
+  const std::uint64_t xr2 = MulHiU64Approx(x, r2);
+  return MulHiU64Approx(r62, (std::uint64_t{3} << 60) - xr2) << 3;
+}
+
+std::uint64_t SqrtRound(UInt128 n) {
+  if (n.hi == 0 && n.lo == 0) return 0;
+  int e = 0;
+  const std::uint64_t r62 = InverseSqrt(n, &e);
+  // sqrt(n) = n / sqrt(n): with x the top bits of n << e, sqrt(x * 2^64) = x * r.
+  const std::uint64_t x = ShiftLeft(n, e).hi;
   std::uint64_t y = (MulHiU64Approx(x, r62) << 2) >> (e / 2);
 
   // Exact correction to the floor of the root (a step or two at most).

@@ -47,13 +47,22 @@ struct FixVector2 {
     const std::uint64_t root = detail::SqrtRound(sum);
     return root >= (std::uint64_t{1} << 63) ? Fix64::MaxValue() : Fix64::FromRaw(static_cast<std::int64_t>(root));
   }
-  // Each component divided by the length; the zero vector stays zero.
+  // The unit vector along this one, each component rounded to nearest from a
+  // reciprocal length exact to about 2^-56 (no division); the zero vector stays zero.
   FixVector2 Normalized() const {
-    const Fix64 m = Magnitude();
-    if (m == Fix64::Zero()) return {};
-    return {x / m, y / m};
+    detail::UInt128 sum = detail::Add(detail::MulS64(x.Raw(), x.Raw()), detail::MulS64(y.Raw(), y.Raw()));
+    if (sum == detail::UInt128{}) return {};
+    int e = 0;
+    const std::uint64_t r = detail::InverseSqrt(sum, &e);
+    return {Unit(x, r, e), Unit(y, r, e)};
   }
   static Fix64 Distance(FixVector2 a, FixVector2 b) { return (a - b).Magnitude(); }
+
+  // One component of a unit vector: c / sqrt(sum) = c * r * 2^(e/2 - 126), in raw units.
+  static Fix64 Unit(Fix64 c, std::uint64_t r, int e) {
+    const detail::UInt128 p = detail::MulS64(c.Raw(), static_cast<std::int64_t>(r >> 1));
+    return Fix64::FromRaw(detail::ShiftRightRound(p, 93 - e / 2));
+  }
 };
 
 }  // namespace FixMath

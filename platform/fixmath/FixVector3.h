@@ -57,13 +57,20 @@ struct FixVector3 {
     const std::uint64_t root = detail::SqrtRound(sum);
     return root >= (std::uint64_t{1} << 63) ? Fix64::MaxValue() : Fix64::FromRaw(static_cast<std::int64_t>(root));
   }
-  // Each component divided by the length; the zero vector stays zero.
+  // The unit vector along this one, each component rounded to nearest from a
+  // reciprocal length exact to about 2^-56 (no division); the zero vector stays zero.
   FixVector3 Normalized() const {
-    const Fix64 m = Magnitude();
-    if (m == Fix64::Zero()) return {};
-    return {x / m, y / m, z / m};
+    detail::UInt128 sum = detail::Add(detail::MulS64(x.Raw(), x.Raw()), detail::MulS64(y.Raw(), y.Raw()));
+    sum = detail::Add(sum, detail::MulS64(z.Raw(), z.Raw()));
+    if (sum == detail::UInt128{}) return {};
+    int e = 0;
+    const std::uint64_t r = detail::InverseSqrt(sum, &e);
+    return {Unit(x, r, e), Unit(y, r, e), Unit(z, r, e)};
   }
   static Fix64 Distance(FixVector3 a, FixVector3 b) { return (a - b).Magnitude(); }
+
+ private:
+  static Fix64 Unit(Fix64 c, std::uint64_t r, int e) { return FixVector2::Unit(c, r, e); }
 };
 
 }  // namespace FixMath

@@ -114,6 +114,18 @@ constexpr std::uint64_t DivU128(std::uint64_t u1, std::uint64_t u0, std::uint64_
   return q1 * b + q0;
 }
 
+// Signed 128-bit value shifted right by s (1..126) with rounding (halves up), for a
+// result that fits in 64 bits.
+constexpr std::int64_t ShiftRightRound(UInt128 p, int s) {
+  p = Add(p, ShiftLeft(UInt128{0, 1}, s - 1));
+  if (s >= 64) return static_cast<std::int64_t>(p.hi) >> (s - 64);
+  return static_cast<std::int64_t>((p.hi << (64 - s)) | (p.lo >> s));
+}
+
+// For n > 0: r and e with 1/sqrt(n) = r * 2^(e/2 - 126) to within about 2^-56
+// relative, r in [2^62, 2^63]. Multiplies only.
+std::uint64_t InverseSqrt(UInt128 n, int* e);
+
 // Integer square root of a 128-bit value, rounded to nearest (a root ending in
 // exactly one half cannot occur for integers). Multiplies only: a reciprocal square
 // root by Newton steps in 32 and then 64 bits, then an exact correction.

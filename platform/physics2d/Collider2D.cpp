@@ -1,5 +1,7 @@
 #include "platform/physics2d/Collider2D.h"
 
+#include "platform/physics2d/PhysicsScene2D.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -19,8 +21,9 @@ Fix64 TwiceSignedArea(std::span<const FixVector2> p) {
 
 }  // namespace
 
-Collider2D::Collider2D(CreateKey, ColliderId id, void* owner, ColliderShape shape, int layer, const Pose2D& pose)
-    : m_id(id), m_owner(owner), m_shape(shape), m_pose(pose) {
+Collider2D::Collider2D(CreateKey, PhysicsScene2D* scene, ColliderId id, void* owner, ColliderShape shape, int layer,
+                       const Pose2D& pose)
+    : m_scene(scene), m_id(id), m_owner(owner), m_shape(shape), m_pose(pose) {
   SetLayer(layer);
   if (shape == ColliderShape::Polygon) {
     // A unit square until points are given.
@@ -37,6 +40,21 @@ Collider2D::Collider2D(CreateKey, ColliderId id, void* owner, ColliderShape shap
 void Collider2D::SetLayer(int layer) {
   if (layer < 0 || layer >= 32) throw std::out_of_range("collider layer " + std::to_string(layer));
   m_layer = layer;
+  Changed();
+}
+
+void Collider2D::SetEnabled(bool enabled) {
+  m_enabled = enabled;
+  Changed();
+}
+
+void Collider2D::SetActive(bool active) {
+  m_active = active;
+  Changed();
+}
+
+void Collider2D::Changed() {
+  if (m_scene != nullptr) m_scene->MarkChanged();
 }
 
 void Collider2D::SetOffset(FixVector2 offset) {
@@ -70,20 +88,23 @@ void Collider2D::SetPoints(std::span<const FixVector2> points) {
   Rebuild();
 }
 
-void Collider2D::ApplyPendingPose() {
-  if (!m_pending) return;
+bool Collider2D::ApplyPendingPose() {
+  if (!m_pending) return false;
   m_pose = *m_pending;
   m_pending.reset();
   Rebuild();
+  return true;
 }
 
 void Collider2D::Rebuild() {
+  Changed();
   m_solid = true;
   switch (m_shape) {
     case ColliderShape::Circle: {
       m_vertexCount = 0;
       m_centre = m_pose.Transform(m_offset);
       m_worldRadius = m_radius * Fix64::Max(Fix64::Abs(m_pose.scale.x), Fix64::Abs(m_pose.scale.y));
+      m_invWorldRadius = m_worldRadius > Fix64() ? Fix64::One() / m_worldRadius : Fix64();
       const FixVector2 r{m_worldRadius, m_worldRadius};
       m_min = m_centre - r;
       m_max = m_centre + r;
@@ -120,6 +141,10 @@ void Collider2D::BuildPolygon(std::span<const FixVector2> local) {
   }
   m_centre = m_centre / Fix64(static_cast<int>(n));
   m_worldRadius = Fix64();
+  m_boundRadiusSq = Fix64();
+  for (std::size_t i = 0; i < n; ++i) m_boundRadiusSq = Fix64::Max(m_boundRadiusSq, (v[i] - m_centre).SqrMagnitude());
+  // A margin for the rounding of the squares.
+  m_boundRadiusSq += Fix64::FromRaw(64);
 }
 
 }  // namespace Physics2D

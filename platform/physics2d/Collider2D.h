@@ -14,6 +14,8 @@
 
 namespace Physics2D {
 
+class PhysicsScene2D;
+
 enum class ColliderShape : std::uint8_t { Circle, Box, Polygon };
 
 // Stable id by creation order: 1, 2, 3, ... within one scene (0 is never used).
@@ -28,7 +30,8 @@ class Collider2D {
     friend class PhysicsScene2D;
     CreateKey() = default;
   };
-  Collider2D(CreateKey, ColliderId id, void* owner, ColliderShape shape, int layer, const Pose2D& pose);
+  Collider2D(CreateKey, PhysicsScene2D* scene, ColliderId id, void* owner, ColliderShape shape, int layer,
+             const Pose2D& pose);
 
   ColliderId Id() const { return m_id; }
   void* Owner() const { return m_owner; }
@@ -37,10 +40,10 @@ class Collider2D {
   int Layer() const { return m_layer; }
   void SetLayer(int layer);
   bool Enabled() const { return m_enabled; }
-  void SetEnabled(bool enabled) { m_enabled = enabled; }
+  void SetEnabled(bool enabled);
   // The owner's activation (an inactive scene object's colliders leave the queries).
   bool Active() const { return m_active; }
-  void SetActive(bool active) { m_active = active; }
+  void SetActive(bool active);
   bool InQueries() const { return m_enabled && m_active && m_solid; }
 
   FixMath::FixVector2 Offset() const { return m_offset; }
@@ -64,8 +67,12 @@ class Collider2D {
   // World geometry of the applied pose.
   FixMath::FixVector2 WorldCentre() const { return m_centre; }
   FixMath::Fix64 WorldRadius() const { return m_worldRadius; }
+  // 1 / WorldRadius (0 for a point), for normals on the circle.
+  FixMath::Fix64 InverseWorldRadius() const { return m_invWorldRadius; }
   std::span<const FixMath::FixVector2> WorldVertices() const { return {m_vertices.data(), m_vertexCount}; }
   std::span<const FixMath::FixVector2> WorldNormals() const { return {m_normals.data(), m_vertexCount}; }
+  // Polygons: the square of the radius of a circle about WorldCentre holding every vertex.
+  FixMath::Fix64 BoundingRadiusSquared() const { return m_boundRadiusSq; }
   FixMath::FixVector2 BoundsMin() const { return m_min; }
   FixMath::FixVector2 BoundsMax() const { return m_max; }
 
@@ -77,10 +84,12 @@ class Collider2D {
  private:
   friend class PhysicsScene2D;
 
-  void ApplyPendingPose();
+  bool ApplyPendingPose();
   void Rebuild();
+  void Changed();
   void BuildPolygon(std::span<const FixMath::FixVector2> local);
 
+  PhysicsScene2D* m_scene;
   ColliderId m_id;
   void* m_owner;
   ColliderShape m_shape;
@@ -100,6 +109,8 @@ class Collider2D {
 
   FixMath::FixVector2 m_centre;
   FixMath::Fix64 m_worldRadius;
+  FixMath::Fix64 m_boundRadiusSq;
+  FixMath::Fix64 m_invWorldRadius;
   std::array<FixMath::FixVector2, MaxPolygonVertices> m_vertices{};  // counter-clockwise
   std::array<FixMath::FixVector2, MaxPolygonVertices> m_normals{};   // outward, unit length
   std::size_t m_vertexCount = 0;

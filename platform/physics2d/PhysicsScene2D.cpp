@@ -14,21 +14,15 @@ using FixMath::FixVector3;
 
 namespace {
 
-bool InMask(const Collider2D& c, int mask) {
-  return c.InQueries() && ((static_cast<unsigned>(mask) >> c.Layer()) & 1u) != 0;
-}
-
-bool BoundsOverlap(const Collider2D& c, FixVector2 lo, FixVector2 hi) {
-  return !(c.BoundsMax().x < lo.x || c.BoundsMin().x > hi.x || c.BoundsMax().y < lo.y || c.BoundsMin().y > hi.y);
-}
-
-// Keeps hits[0..count) sorted by fraction; equal fractions keep arrival order, which is
-// ascending collider id because colliders are visited in id order.
+// Keeps hits[0..count) sorted by fraction, then collider id; cut at the buffer's size.
 void Insert(std::span<RaycastHit2D> hits, int* count, const RaycastHit2D& hit) {
   const std::size_t n = static_cast<std::size_t>(*count);
+  const auto after = [&hit](const RaycastHit2D& h) {
+    return h.fraction > hit.fraction || (h.fraction == hit.fraction && h.collider->Id() > hit.collider->Id());
+  };
   std::size_t pos = n;
-  while (pos > 0 && hits[pos - 1].fraction > hit.fraction) --pos;
-  if (pos >= hits.size()) return;  // cut at the buffer
+  while (pos > 0 && after(hits[pos - 1])) --pos;
+  if (pos >= hits.size()) return;
   const std::size_t last = std::min(n, hits.size() - 1);
   for (std::size_t i = last; i > pos; --i) hits[i] = hits[i - 1];
   hits[pos] = hit;
@@ -49,11 +43,13 @@ PhysicsScene2D::~PhysicsScene2D() = default;
 
 Collider2D& PhysicsScene2D::Add(std::unique_ptr<Collider2D> collider) {
   m_colliders.push_back(std::move(collider));
+  m_proxies.reserve(m_colliders.size());  // so that refreshing never allocates
+  MarkChanged();
   return *m_colliders.back();
 }
 
 Collider2D& PhysicsScene2D::CreateCircle(void* owner, Fix64 radius, FixVector2 offset, int layer, const Pose2D& pose) {
-  auto c = std::make_unique<Collider2D>(Collider2D::CreateKey{}, m_nextId, owner, ColliderShape::Circle, layer, pose);
+  auto c = std::make_unique<Collider2D>(Collider2D::CreateKey{}, this, m_nextId, owner, ColliderShape::Circle, layer, pose);
   ++m_nextId;
   c->m_offset = offset;
   c->SetRadius(radius);
@@ -61,7 +57,7 @@ Collider2D& PhysicsScene2D::CreateCircle(void* owner, Fix64 radius, FixVector2 o
 }
 
 Collider2D& PhysicsScene2D::CreateBox(void* owner, FixVector2 size, FixVector2 offset, int layer, const Pose2D& pose) {
-  auto c = std::make_unique<Collider2D>(Collider2D::CreateKey{}, m_nextId, owner, ColliderShape::Box, layer, pose);
+  auto c = std::make_unique<Collider2D>(Collider2D::CreateKey{}, this, m_nextId, owner, ColliderShape::Box, layer, pose);
   ++m_nextId;
   c->m_offset = offset;
   c->SetSize(size);
@@ -70,7 +66,7 @@ Collider2D& PhysicsScene2D::CreateBox(void* owner, FixVector2 size, FixVector2 o
 
 Collider2D& PhysicsScene2D::CreatePolygon(void* owner, std::span<const FixVector2> points, FixVector2 offset, int layer,
                                           const Pose2D& pose) {
-  auto c = std::make_unique<Collider2D>(Collider2D::CreateKey{}, m_nextId, owner, ColliderShape::Polygon, layer, pose);
+  auto c = std::make_unique<Collider2D>(Collider2D::CreateKey{}, this, m_nextId, owner, ColliderShape::Polygon, layer, pose);
   c->m_offset = offset;
   c->SetPoints(points);  // may throw before the id is taken
   ++m_nextId;
@@ -83,10 +79,12 @@ void PhysicsScene2D::Destroy(Collider2D& collider) {
   if (it == m_colliders.end() || it->get() != &collider)
     throw std::invalid_argument("collider " + std::to_string(collider.Id()) + " is not in this scene");
   m_colliders.erase(it);
+  MarkChanged();
 }
 
 void PhysicsScene2D::DestroyOwnedBy(void* owner) {
   std::erase_if(m_colliders, [owner](const std::unique_ptr<Collider2D>& c) { return c->Owner() == owner; });
+  MarkChanged();
 }
 
 Collider2D* PhysicsScene2D::Find(ColliderId id) const {
@@ -99,6 +97,31 @@ void PhysicsScene2D::Step(Fix64 /*seconds*/) {
   for (const auto& c : m_colliders) c->ApplyPendingPose();
 }
 
+void PhysicsScene2D::RefreshProxies() const {
+  if (!m_proxiesStale) return;
+  m_proxies.clear();
+  m_widest = Fix64();
+  for (const auto& c : m_colliders) {
+    if (!c->InQueries()) continue;
+    const Proxy p{c->BoundsMin().x, c->BoundsMin().y, c->BoundsMax().x, c->BoundsMax().y, 1u << c->Layer(), c.get()};
+    m_widest = Fix64::Max(m_widest, p.maxX - p.minX);
+    m_proxies.push_back(p);
+  }
+  std::sort(m_proxies.begin(), m_proxies.end(), [](const Proxy& a, const Proxy& b) {
+    return a.minX != b.minX ? a.minX < b.minX : a.collider->Id() < b.collider->Id();
+  });
+  m_proxiesStale = false;
+}
+
+std::pair<std::size_t, std::size_t> PhysicsScene2D::Candidates(FixVector2 lo, FixVector2 hi) const {
+  RefreshProxies();
+  const Fix64 from = lo.x - m_widest;
+  const auto first = std::lower_bound(m_proxies.begin(), m_proxies.end(), from,
+                                      [](const Proxy& p, Fix64 x) { return p.minX < x; });
+  const auto last = std::upper_bound(first, m_proxies.end(), hi.x, [](Fix64 x, const Proxy& p) { return x < p.minX; });
+  return {static_cast<std::size_t>(first - m_proxies.begin()), static_cast<std::size_t>(last - m_proxies.begin())};
+}
+
 int PhysicsScene2D::RaycastAll(FixVector2 origin, FixVector2 direction, Fix64 distance, std::span<RaycastHit2D> hits,
                                int layerMask) const {
   if (hits.empty()) return 0;
@@ -107,12 +130,21 @@ int PhysicsScene2D::RaycastAll(FixVector2 origin, FixVector2 direction, Fix64 di
   const FixVector2 end = origin + dir * length;
   const FixVector2 lo{Fix64::Min(origin.x, end.x), Fix64::Min(origin.y, end.y)};
   const FixVector2 hi{Fix64::Max(origin.x, end.x), Fix64::Max(origin.y, end.y)};
+  const Fix64 adx = Fix64::Abs(dir.x), ady = Fix64::Abs(dir.y);
+  const unsigned mask = static_cast<unsigned>(layerMask);
   int count = 0;
   RaycastHit2D hit;
-  for (const auto& c : m_colliders) {
-    if (!InMask(*c, layerMask) || !BoundsOverlap(*c, lo, hi)) continue;
-    if (!detail::RayCollider(*c, origin, dir, length, &hit)) continue;
-    hit.collider = c.get();
+  const auto [first, last] = Candidates(lo, hi);
+  for (std::size_t k = first; k < last; ++k) {
+    const Proxy& p = m_proxies[k];
+    if ((p.layerBit & mask) == 0 || p.maxX < lo.x || p.maxY < lo.y || p.minY > hi.y) continue;
+    // The ray's line must pass the bounds: the centre's distance from it against the
+    // half extents projected on its normal.
+    const FixVector2 half{(p.maxX - p.minX) / 2, (p.maxY - p.minY) / 2};
+    const FixVector2 centre{p.minX + half.x, p.minY + half.y};
+    if (Fix64::Abs(FixVector2::Cross(dir, centre - origin)) > ady * half.x + adx * half.y) continue;
+    if (!detail::RayCollider(*p.collider, origin, dir, length, &hit)) continue;
+    hit.collider = p.collider;
     hit.fraction = Fraction(hit.distance, length);
     Insert(hits, &count, hit);
   }
@@ -128,12 +160,15 @@ int PhysicsScene2D::CircleCastAll(FixVector2 origin, Fix64 radius, FixVector2 di
   const FixVector2 end = origin + dir * length;
   const FixVector2 lo{Fix64::Min(origin.x, end.x) - r, Fix64::Min(origin.y, end.y) - r};
   const FixVector2 hi{Fix64::Max(origin.x, end.x) + r, Fix64::Max(origin.y, end.y) + r};
+  const unsigned mask = static_cast<unsigned>(layerMask);
   int count = 0;
   RaycastHit2D hit;
-  for (const auto& c : m_colliders) {
-    if (!InMask(*c, layerMask) || !BoundsOverlap(*c, lo, hi)) continue;
-    if (!detail::CircleCast(*c, origin, r, dir, length, &hit)) continue;
-    hit.collider = c.get();
+  const auto [first, last] = Candidates(lo, hi);
+  for (std::size_t k = first; k < last; ++k) {
+    const Proxy& p = m_proxies[k];
+    if ((p.layerBit & mask) == 0 || p.maxX < lo.x || p.maxY < lo.y || p.minY > hi.y) continue;
+    if (!detail::CircleCast(*p.collider, origin, r, dir, length, &hit)) continue;
+    hit.collider = p.collider;
     hit.fraction = Fraction(hit.distance, length);
     Insert(hits, &count, hit);
   }

@@ -4,6 +4,7 @@
 //
 // Queries write into the caller's buffer and never allocate. Results are sorted by
 // fraction, then by collider id (creation order), and cut at the buffer's size.
+// Queries are for one thread at a time (they refresh a shared scan list).
 #include <memory>
 #include <span>
 #include <vector>
@@ -73,11 +74,28 @@ class PhysicsScene2D {
                  std::span<RaycastHit2D> results, int layerMask, FloatQuaternion base, float angleDegrees) const;
 
  private:
+  friend class Collider2D;
+
+  // What the queries scan: the colliders in the queries, sorted by the left edge of
+  // their bounds, in one compact array rebuilt after changes.
+  struct Proxy {
+    FixMath::Fix64 minX, minY, maxX, maxY;
+    unsigned layerBit;
+    Collider2D* collider;
+  };
+
   Collider2D& Add(std::unique_ptr<Collider2D> collider);
+  void MarkChanged() { m_proxiesStale = true; }
+  void RefreshProxies() const;
+  // The proxies whose bounds may meet [lo, hi], as an index range to filter further.
+  std::pair<std::size_t, std::size_t> Candidates(FixMath::FixVector2 lo, FixMath::FixVector2 hi) const;
 
   PhysicsLayers m_layers;
   std::vector<std::unique_ptr<Collider2D>> m_colliders;  // ascending ids
   ColliderId m_nextId = 1;
+  mutable std::vector<Proxy> m_proxies;
+  mutable FixMath::Fix64 m_widest;  // the widest proxy, which bounds the sweep
+  mutable bool m_proxiesStale = true;
 };
 
 }  // namespace Physics2D

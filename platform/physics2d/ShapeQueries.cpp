@@ -24,6 +24,16 @@ bool RayEntersCircle(FixVector2 centre, Fix64 r, FixVector2 origin, FixVector2 d
   return true;
 }
 
+// n / d with d > 0, ordered exactly.
+struct Fraction {
+  std::int64_t n, d;
+  friend bool operator<(const Fraction& a, const Fraction& b) {
+    const FixMath::detail::UInt128 l = FixMath::detail::MulS64(a.n, b.d), r = FixMath::detail::MulS64(b.n, a.d);
+    if (l.hi != r.hi) return static_cast<std::int64_t>(l.hi) < static_cast<std::int64_t>(r.hi);
+    return l.lo < r.lo;
+  }
+};
+
 void StartInside(FixVector2 origin, FixVector2 dir, RaycastHit2D* hit) {
   hit->point = origin;
   hit->normal = -dir;
@@ -43,14 +53,23 @@ bool RayCollider(const Collider2D& c, FixVector2 origin, FixVector2 dir, Fix64 l
     Fix64 s;
     if (!RayEntersCircle(c.WorldCentre(), r, origin, dir, length, &s)) return false;
     hit->point = origin + dir * s;
-    hit->normal = (hit->point - c.WorldCentre()).Normalized();
+    hit->normal = (hit->point - c.WorldCentre()) * c.InverseWorldRadius();
     hit->distance = s;
     return true;
   }
-  // Convex polygon: clip the ray against every edge's half-plane.
+  // A ray that misses the polygon's bounding circle misses the polygon.
+  {
+    const FixVector2 m = origin - c.WorldCentre();
+    const Fix64 b = FixVector2::Dot(m, dir);
+    const Fix64 cc = FixVector2::Dot(m, m) - c.BoundingRadiusSquared();
+    if (cc > kZero && (b >= kZero || b * b < cc)) return false;
+  }
+  // Convex polygon: clip the ray against every edge's half-plane. The bounds of the
+  // clip are kept as fractions n / d with d > 0 and compared by exact 128-bit cross
+  // products, so only the final distance needs a division.
   const auto v = c.WorldVertices();
   const auto n = c.WorldNormals();
-  Fix64 lower = kZero, upper = length;
+  Fraction lower{0, 1}, upper{length.Raw(), Fix64::OneRaw};
   int entering = -1;
   bool inside = true;
   for (std::size_t i = 0; i < v.size(); ++i) {
@@ -62,14 +81,15 @@ bool RayCollider(const Collider2D& c, FixVector2 origin, FixVector2 dir, Fix64 l
       if (num < kZero) return false;  // parallel, outside this edge
       continue;
     }
-    const Fix64 t = num / den;
     if (den < kZero) {
-      if (t > lower) {
+      const Fraction t{(-num).Raw(), (-den).Raw()};
+      if (lower < t) {
         lower = t;
         entering = static_cast<int>(i);
       }
-    } else if (t < upper) {
-      upper = t;
+    } else {
+      const Fraction t{num.Raw(), den.Raw()};
+      if (t < upper) upper = t;
     }
     if (upper < lower) return false;
   }
@@ -78,18 +98,21 @@ bool RayCollider(const Collider2D& c, FixVector2 origin, FixVector2 dir, Fix64 l
     return true;
   }
   if (entering < 0) return false;
-  hit->point = origin + dir * lower;
+  const Fix64 s = Fix64::FromRaw(lower.n) / Fix64::FromRaw(lower.d);
+  hit->point = origin + dir * s;
   hit->normal = n[static_cast<std::size_t>(entering)];
-  hit->distance = lower;
+  hit->distance = s;
   return true;
 }
 
 bool CircleOverlap(const Collider2D& c, FixVector2 centre, Fix64 radius, RaycastHit2D* hit) {
   if (c.Shape() == ColliderShape::Circle) {
     const FixVector2 d = centre - c.WorldCentre();
+    const Fix64 reach = radius + c.WorldRadius();
+    if (Fix64::Abs(d.x) > reach || Fix64::Abs(d.y) > reach) return false;
     const Fix64 dist = d.Magnitude();
-    if (dist > radius + c.WorldRadius()) return false;
-    hit->normal = dist == kZero ? FixVector2::Up() : d.Normalized();
+    if (dist > reach) return false;
+    hit->normal = dist == kZero ? FixVector2::Up() : d / dist;
     hit->point = c.WorldCentre() + hit->normal * c.WorldRadius();
     hit->distance = kZero;
     return true;
@@ -130,8 +153,9 @@ bool CircleOverlap(const Collider2D& c, FixVector2 centre, Fix64 radius, Raycast
     return true;
   }
   const FixVector2 d = centre - nearest;
-  if (d.Magnitude() > radius) return false;
-  hit->normal = d.Normalized();
+  const Fix64 dist = d.Magnitude();
+  if (dist > radius) return false;
+  hit->normal = d / dist;  // dist > 0: the centre is outside
   hit->point = nearest;
   return true;
 }

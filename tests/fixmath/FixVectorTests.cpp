@@ -36,6 +36,19 @@ TEST(FixVector, NormalisingRoundsEachComponentAndKeepsZero) {
   EXPECT_EQ(tiny, FixVector2(1, 0));
 }
 
+TEST(FixVector, NormalisedComponentsAreNearestToTheTrueValue) {
+  std::uint64_t s = 3;
+  for (int i = 0; i < 20000; ++i) {
+    s = s * 6364136223846793005u + 1442695040888963407u;
+    const int shift = static_cast<int>((s >> 58) % 40) + 4;
+    const std::int64_t x = static_cast<std::int64_t>(s) >> shift, y = static_cast<std::int64_t>(s * 31) >> shift;
+    const FixVector2 n = FixVector2(Fix64::FromRaw(x), Fix64::FromRaw(y)).Normalized();
+    const long double len = std::sqrt(static_cast<long double>(x) * x + static_cast<long double>(y) * y);
+    ASSERT_LE(std::fabs(static_cast<long double>(n.x.Raw()) - x / len * 4294967296.0L), 0.5001L) << x << "," << y;
+    ASSERT_LE(std::fabs(static_cast<long double>(n.y.Raw()) - y / len * 4294967296.0L), 0.5001L) << x << "," << y;
+  }
+}
+
 TEST(FixVector, DotCrossLerp) {
   EXPECT_EQ(FixVector2::Dot({1, 2}, {3, 4}), Fix64(11));
   EXPECT_EQ(FixVector2::Cross({1, 0}, {0, 1}), Fix64(1));
