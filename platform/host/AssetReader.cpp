@@ -54,7 +54,7 @@ void ReadSprite(Sprite& s, const JsonFields& f, bool top) {
 std::shared_ptr<Asset> DecodeSkeleton(const nlohmann::json& json, const std::string& where) {
   auto data = std::make_shared<SkeletonData>();
   JsonFields f(json, where);
-  f.AllowOnly({"type", "name", "animations", "skins"});
+  f.AllowOnly({"type", "name", "animations", "skins", "bones"});
   const auto& anims = f.Array("animations");
   for (size_t i = 0; i < anims.size(); ++i) {
     if (anims[i].is_string()) {  // a name alone: an animation of the default length
@@ -87,6 +87,17 @@ std::shared_ptr<Asset> DecodeSkeleton(const nlohmann::json& json, const std::str
     data->skins.push_back(skins[i].get<std::string>());
   }
   if (data->skins.empty()) data->skins.push_back("default");
+  const auto& bones = f.Array("bones");
+  for (size_t i = 0; i < bones.size(); ++i) {
+    if (bones[i].is_string()) {
+      data->bones.push_back({bones[i].get<std::string>(), 0.0f, 0.0f, 0.0f});
+      continue;
+    }
+    JsonFields b(bones[i], f.At("bones/" + std::to_string(i)));
+    b.AllowOnly({"name", "x", "y", "rotation"});
+    data->bones.push_back({b.String("name"), b.Float("x"), b.Float("y"), b.Float("rotation")});
+    if (data->bones.back().name.empty()) b.Fail("name", "must not be empty");
+  }
   return data;
 }
 }  // namespace

@@ -23,6 +23,13 @@ struct SkeletonAnimationInfo {
   std::vector<SkeletonEvent> events;  // in time order
 };
 
+struct SkeletonBone {
+  std::string name;
+  float x = 0.0f;  // setup pose, skeleton space
+  float y = 0.0f;
+  float rotation = 0.0f;  // degrees
+};
+
 class SkeletonData final : public AssetOf<SkeletonData> {
  public:
   // Length of an animation that the content names without a duration.
@@ -30,10 +37,16 @@ class SkeletonData final : public AssetOf<SkeletonData> {
 
   std::vector<SkeletonAnimationInfo> animations;
   std::vector<std::string> skins;  // "default" first when present
+  std::vector<SkeletonBone> bones;
 
   const SkeletonAnimationInfo* FindAnimation(std::string_view name) const {
     for (const auto& a : animations)
       if (a.name == name) return &a;
+    return nullptr;
+  }
+  const SkeletonBone* FindBone(std::string_view name) const {
+    for (const auto& b : bones)
+      if (b.name == name) return &b;
     return nullptr;
   }
   bool HasSkin(std::string_view name) const {
