@@ -14,13 +14,16 @@
 
 namespace Host {
 
+// How a virtual camera frames its target.
+struct FramingBody {
+  Vector3 damping{1.0f, 1.0f, 1.0f};  // seconds to close most of the distance; 0 snaps
+  Vector3 offset;                     // from the target
+  float cameraDistance = 10.0f;       // along -z from the target
+};
+
 class VirtualCamera final : public Component {
  public:
-  struct FramingBody {
-    Vector3 damping{1.0f, 1.0f, 1.0f};  // seconds to close most of the distance; 0 snaps
-    Vector3 offset;                     // from the target
-    float cameraDistance = 10.0f;       // along -z from the target
-  };
+  using FramingBody = Host::FramingBody;
 
   int Priority() const { return m_Priority; }
   void SetPriority(int priority) { m_Priority = priority; }
