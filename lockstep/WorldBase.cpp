@@ -124,6 +124,10 @@ void WorldBase::Present(const char* what, F&& f) {
   }
 }
 
+void WorldBase::PlayOneShotSafely(int assetId) {
+  Present("Sound", [&] { Host().PlayOneShot(assetId); });
+}
+
 void WorldBase::LoadEftPool() {
   Present("LoadEftPool", [this] { Host().LoadEftPool(4102, 6100); });
 }

@@ -46,6 +46,8 @@ class WorldBase : public CBehaviour, public IHandleFrame, public IHandleCommand 
   void AddEvent_Game(uint32_t type, const GamePool::Action& act) { m_Game_MsgPool.AddEvent(type, act); }
 
   virtual void LoadEftPool();
+  // Plays a one-shot sound; a clip or asset that fails is logged and skipped.
+  void PlayOneShotSafely(int assetId);
   virtual void Play_BkMusicEft_Act(const GameCommand& cmd);
   virtual void Play_SoundEft_Act(const GameCommand& cmd);
   virtual void SkeletonEft_Act(const GameCommand& cmd);

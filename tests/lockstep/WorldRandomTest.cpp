@@ -180,3 +180,21 @@ TEST(WorldRandomTest, FixedDrawWithoutAPositiveDenominatorIsAnArgumentError) {
 
 }  // namespace
 }  // namespace Corvane
+
+namespace Corvane {
+namespace {
+
+TEST(WorldRandomFixedTest, DrawsAreMultiplesOfOneOverTheDenominator) {
+  using FixMath::Fix64;
+  WorldRandom rnd, model;
+  rnd.SetSeed(31);
+  model.SetSeed(31);
+  for (int i = 0; i < 300; ++i) {
+    const Fix64 v = rnd.Next(Fix64::FromFloat(0.5f), Fix64::FromFloat(2.5f), 10);
+    const int32_t n = model.Next(0, 20);
+    EXPECT_EQ(v.Raw(), (Fix64(n) / Fix64(10)).Raw());
+  }
+}
+
+}  // namespace
+}  // namespace Corvane

@@ -1,0 +1,42 @@
+#include "lockstep/WorldCommon.h"
+
+#include <string>
+
+#include "framework/DebugHandler.h"
+#include "lockstep/LockStepPlayer.h"
+#include "lockstep/WorldBase.h"
+#include "services/tables/Skin_Table.h"
+
+namespace Corvane {
+
+WorldCommon& WorldCommon::Instance() {
+  static WorldCommon instance;
+  return instance;
+}
+
+Host::Color WorldCommon::GetCampColor(int camp) const {
+  if (camp == 0) return {1, 0, 0, 1};
+  if (camp == 1) return {0, 0, 1, 1};
+  return {1, 0.92156863f, 0.015686275f, 1};
+}
+
+int32_t WorldCommon::GetAssetIdBySkinId(const Skin_Table& table, int skinId, int camp) const {
+  const Skin_Row* row = table.GetRowById(skinId);
+  if (row == nullptr) return -1;
+  const std::size_t index = camp == 1 ? 1 : 0;
+  return index < row->anim_id.size() ? row->anim_id[index] : -1;
+}
+
+int32_t WorldCommon::SkinAssetFor(const WorldBase& world, const LockStepPlayer& player, const Skin_Table& table,
+                                  int defaultSkin) const {
+  const int camp = world.HasSameSkin() ? player.GamePlayerData().m_camp() : 0;
+  int32_t asset = GetAssetIdBySkinId(table, player.GamePlayerData().skin(), camp);
+  if (asset < 0) {
+    DebugHandler::LogWarning("Skin " + std::to_string(player.GamePlayerData().skin()) + " unknown, using " +
+                             std::to_string(defaultSkin));
+    asset = GetAssetIdBySkinId(table, defaultSkin, camp);
+  }
+  return asset;
+}
+
+}  // namespace Corvane

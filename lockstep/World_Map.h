@@ -1,0 +1,20 @@
+#pragma once
+// Base of the games' maps: the empty scene object "GameScene" under which a game
+// builds its scenery, made on Init and destroyed on Shut.
+#include "lockstep/LockstepFramework.h"
+#include "platform/host/GameObject.h"
+#include "platform/host/Handle.h"
+
+namespace Corvane {
+
+class World_Map : public CNodeBehaviour {
+ public:
+  bool Init() override;
+  bool Shut() override;
+  Host::GameObject* Go_MainScene() const { return m_Go_MainScene.Get(); }
+
+ protected:
+  Host::Handle<Host::GameObject> m_Go_MainScene;
+};
+
+}  // namespace Corvane
