@@ -8,7 +8,8 @@
 
 #include "bench/common/AllocCounter.h"
 #include "services/config/ConfigManagerComponent.h"
-#include "services/resources/FolderAssetHost.h"
+#include "platform/host/Resources.h"
+#include "services/resources/HostAssetLayer.h"
 #include "services/resources/ResourcesManagerMoudle.h"
 
 namespace BenchTables {
@@ -20,9 +21,8 @@ using namespace Corvane;
 namespace {
 
 // A host that serves every resource path from memory.
-class MemoryHost : public FolderAssetHost {
+class MemoryHost : public HostAssetLayer {
  public:
-  MemoryHost() : FolderAssetHost("/nonexistent") {}
   std::unordered_map<std::string, std::shared_ptr<HostAsset>> resources;
   std::shared_ptr<HostAsset> LoadResource(const std::string& path) override {
     auto it = resources.find(path);
@@ -99,7 +99,8 @@ std::string ContentFolder() {
 // Every configuration table of the sample content, parsed from its text assets.
 void BM_LoadAllTables(benchmark::State& state) {
   BenchTables::RegisterLockstepTables();
-  auto host = std::make_shared<FolderAssetHost>(ContentFolder());
+  Host::Resources::SetRoot(ContentFolder());
+  auto host = std::make_shared<HostAssetLayer>();
   ResourcesManagerMoudle rmm;
   rmm.SetAssetHost(host);
   rmm.Init();

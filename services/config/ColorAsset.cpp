@@ -1,7 +1,5 @@
 #include "services/config/ColorAsset.h"
 
-#include <nlohmann/json.hpp>
-
 #include "framework/CorvaneException.h"
 #include "services/tables/RowReader.h"
 
@@ -14,6 +12,10 @@ ColorAsset ColorAsset::FromJson(const std::string& text) {
   } catch (const nlohmann::json::exception& e) {
     throw CorvaneException(std::string("ColorAsset is not JSON: ") + e.what());
   }
+  return FromJson(root);
+}
+
+ColorAsset ColorAsset::FromJson(const nlohmann::json& root) {
   ColorAsset asset;
   if (!root.is_object() || !root.contains("Dict_Colors") || !root["Dict_Colors"].is_object())
     throw CorvaneException("ColorAsset has no Dict_Colors object");

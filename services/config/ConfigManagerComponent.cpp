@@ -3,6 +3,7 @@
 #include <span>
 
 #include "framework/XmlUtils.h"
+#include "platform/host/DataAsset.h"
 #include "services/tables/GoldShop_Table.h"
 #include "services/tables/Gift_Table.h"
 #include "services/tables/Head_Table.h"
@@ -41,7 +42,7 @@ bool ConfigManagerComponent::ReLoadTable() {
   m_Tables.LoadAllTable([this](int assetId) {
     auto text = m_Resources.LoadAssetById<TextAsset>(assetId);
     if (!text) throw CorvaneException("table asset " + std::to_string(assetId) + " is not a text asset");
-    return text->text();
+    return text->Text();
   });
   return true;
 }
@@ -49,7 +50,7 @@ bool ConfigManagerComponent::ReLoadTable() {
 bool ConfigManagerComponent::ReLoadConfig() {
   auto text = m_Resources.LoadResourcesAssetDirectly<TextAsset>(GameConfigPath);
   if (!text) throw CorvaneException(std::string("GameConfig not found: ") + GameConfigPath);
-  const auto& bytes = text->text();
+  const auto& bytes = text->Text();
   auto config = XmlUtils::XmlDeserialize<GameConfig>(
       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   m_GameConfig = std::make_shared<GameConfig>(std::move(config));
@@ -57,8 +58,11 @@ bool ConfigManagerComponent::ReLoadConfig() {
   // A missing colour asset is no error: rank colours fall back to white.
   m_ColorAsset.reset();
   if (m_Resources.GetAssetPackage().Find(ColorAssetId)) {
-    if (auto colours = m_Resources.LoadAssetById<TextAsset>(ColorAssetId))
-      m_ColorAsset = std::make_shared<Corvane::ColorAsset>(Corvane::ColorAsset::FromJson(colours->text()));
+    auto asset = m_Resources.LoadAssetById<HostAsset>(ColorAssetId);
+    if (auto data = std::dynamic_pointer_cast<Host::DataAsset>(asset))
+      m_ColorAsset = std::make_shared<Corvane::ColorAsset>(Corvane::ColorAsset::FromJson(data->Data()));
+    else if (auto text = std::dynamic_pointer_cast<TextAsset>(asset))
+      m_ColorAsset = std::make_shared<Corvane::ColorAsset>(Corvane::ColorAsset::FromJson(text->Text()));
   }
   return true;
 }

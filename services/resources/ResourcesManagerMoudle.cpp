@@ -116,7 +116,7 @@ void ResourcesManagerMoudle::UnloadResourcesAsset(const std::string& assetName) 
 std::string ResourcesManagerMoudle::ReadTextFile(const std::string& textName) {
   auto text = LoadResourcesAssetDirectly<TextAsset>(textName);
   if (!text) throw std::runtime_error("ReadTextFile not find " + textName);
-  return text->text();
+  return text->Text();
 }
 
 void ResourcesManagerMoudle::InitAssetTable() {
@@ -125,7 +125,7 @@ void ResourcesManagerMoudle::InitAssetTable() {
     auto asset = LoadAssetBundleDirectly<TextAsset>("json", "AssetPackage");
     // Without the table no asset can be found; say so at init rather than later.
     if (!asset) throw CorvaneException("AssetPackage missing from bundle json");
-    text = asset->text();
+    text = asset->Text();
   } else {
     text = ReadTextFile("Json/AssetPackage");
   }

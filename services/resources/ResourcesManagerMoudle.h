@@ -80,7 +80,7 @@ class ResourcesManagerMoudle : public CorvaneModule {
   template <typename T>
   std::shared_ptr<T> LoadAssetByIdClone(int id) {
     auto asset = LoadAssetById<T>(id);
-    return asset ? std::make_shared<T>(*asset) : nullptr;
+    return asset ? As<T>(asset->Clone()) : nullptr;
   }
 
   // Loads every id of the range that the table holds, ascending.

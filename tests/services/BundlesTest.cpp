@@ -52,7 +52,7 @@ struct BundlesFixture : ::testing::Test {
 TEST_F(BundlesFixture, InitOpensTheManifestAndTheTableBundle) {
   EXPECT_EQ(rmm.BaseDownloadingURL(), "/data/");
   EXPECT_EQ(Counts({"Android", "json"}), (std::vector<int>{1, 1}));
-  EXPECT_EQ(rmm.LoadAssetById<TextAsset>(1)->text(), "in A");
+  EXPECT_EQ(rmm.LoadAssetById<TextAsset>(1)->Text(), "in A");
 }
 
 TEST_F(BundlesFixture, DependencyCountsFollowLoadsAndReleases) {

@@ -52,7 +52,7 @@ class FakeAssetHost : public IAssetHost {
   }
   void AddManifest(const std::string& file, std::map<std::string, std::vector<std::string>> deps) {
     auto manifest = std::make_shared<AssetBundleManifest>();
-    for (auto& [b, d] : deps) manifest->SetDependencies(b, d);
+    for (auto& [b, d] : deps) manifest->Set(b, d);
     bundleFiles[file] = {{"AssetBundleManifest", manifest}};
   }
 

@@ -14,7 +14,7 @@ using Corvane::Testing::FakeAssetHost;
 
 namespace {
 
-class SpriteAsset : public HostAsset {};
+class SpriteAsset : public Host::AssetOf<SpriteAsset> {};
 
 const char* kTable = R"([
   {"id":1,"AssetBundleName":"common","AssetName":"gold","ResourceName":"Sprites/gold","des":"","tag":1},
@@ -60,12 +60,12 @@ TEST_F(ResourcesFixture, LoadsByIdWithTypeCheckAndReportsUnknownIds) {
   rmm.Init();
   EXPECT_NE(rmm.LoadAssetById<SpriteAsset>(1), nullptr);
   EXPECT_EQ(rmm.LoadAssetById<TextAsset>(1), nullptr);  // a sprite, not a text
-  EXPECT_EQ(rmm.LoadAssetById<TextAsset>(3)->text(), "hello");
+  EXPECT_EQ(rmm.LoadAssetById<TextAsset>(3)->Text(), "hello");
   EXPECT_EQ(ErrorOf([&] { rmm.LoadAssetById<TextAsset>(99); }), "Asset id99");
   EXPECT_EQ(ErrorOf([&] { rmm.LoadAssetById<TextAsset>(99, Asset_Mode::AssetBundle); }), "Asset id99");
   auto clone = rmm.LoadAssetByIdClone<TextAsset>(3);
   EXPECT_NE(clone, rmm.LoadAssetById<TextAsset>(3));
-  EXPECT_EQ(clone->text(), "hello");
+  EXPECT_EQ(clone->Text(), "hello");
 }
 
 TEST_F(ResourcesFixture, MissingResourceIsAskedForAgainAndNeverCached) {

@@ -10,7 +10,9 @@
 
 #include "LockstepContent.h"
 #include "services/config/ConfigManagerComponent.h"
-#include "services/resources/FolderAssetHost.h"
+#include "platform/host/Engine.h"
+#include "platform/host/Resources.h"
+#include "services/resources/HostAssetLayer.h"
 #include "services/tables/GoldShop_Table.h"
 #include "services/tables/Head_Table.h"
 #include "services/tables/Name_Table.h"
@@ -30,14 +32,21 @@ std::string ContentFolder() {
   return std::string(source ? source : ".") + "/data/Resources";
 }
 
+// The bundles the build made from the sample content.
+std::string BundleFolder() {
+  const char* binary = std::getenv("CORVANE_BINARY_DIR");
+  return std::string(binary ? binary : ".") + "/data/bundles";
+}
+
 struct SampleContent : ::testing::Test {
-  std::shared_ptr<FolderAssetHost> host = std::make_shared<FolderAssetHost>(ContentFolder());
+  std::shared_ptr<HostAssetLayer> host = std::make_shared<HostAssetLayer>();
   ResourcesManagerMoudle rmm;
   TableManager tables;
   ConfigManagerComponent config{tables, rmm};
 
   void SetUp() override {
     Corvane::Testing::RegisterLockstepTables();
+    Host::Resources::SetRoot(ContentFolder());
     rmm.SetAssetHost(host);
     rmm.Init();
     ASSERT_TRUE(config.ReLoadTable());
@@ -101,4 +110,46 @@ TEST_F(SampleContent, RowsNameOnlyAssetsAndRowsThatExist) {
                                                         tables.FindTable("FrameArray_Table"));
   EXPECT_TRUE(lockstep.problems.empty()) << lockstep.problems.front();
   for (int id : lockstep.assetIds) ExpectAsset(id, "GameCommand_Table");
+}
+
+TEST(SampleBundles, TheStartUpLoadsEverythingFromTheBundles) {
+  Corvane::Testing::RegisterLockstepTables();
+  Host::Resources::SetRoot(ContentFolder());  // the game config stays a built-in resource
+  ResourcesManagerMoudle rmm;
+  rmm.SetAssetHost(std::make_shared<HostAssetLayer>());
+  rmm.SetPersistentDataPath(BundleFolder());
+  rmm.SetAsset_Mode(Asset_Mode::AssetBundle);
+  ASSERT_NO_THROW(rmm.Init());
+  EXPECT_EQ(rmm.ReferencedCount("Android"), 1);
+  EXPECT_EQ(rmm.ReferencedCount("json"), 1);
+
+  for (const char* name : {"ui", "audio", "common", "json", "skin"}) {
+    auto routine = rmm.LoadAssetBundleAsync(name, nullptr);
+    // One step per host frame: background opens finish in a later frame.
+    for (int frame = 0; frame < 100 && routine->MoveNext(); ++frame) Host::Engine::Current().GetTime().Advance(1 / 30.0f);
+    EXPECT_NE(rmm.GetLoadedAssetBundle(name), nullptr) << name;
+  }
+  EXPECT_EQ(rmm.ReferencedCount("json"), 1);    // already loaded by init
+  // Opened as ui's dependency, asked for again (no new reference), then skin's.
+  EXPECT_EQ(rmm.ReferencedCount("common"), 2);
+
+  TableManager tables;
+  ConfigManagerComponent config{tables, rmm};
+  ASSERT_TRUE(config.ReLoadTable());
+  ASSERT_TRUE(config.ReLoadConfig());
+  for (const auto& table : tables.Dict_Table()) EXPECT_TRUE(table->IsLoad()) << table->Name();
+  EXPECT_NE(config.GetColorAsset(), nullptr);
+
+  // Every asset of the table loads from its bundle; the game bundles load on
+  // first use and go again with their dependencies at the end of a match.
+  for (const auto& [id, item] : rmm.GetAssetPackage().Dict_Assets())
+    EXPECT_NE(rmm.LoadAssetById<HostAsset>(id), nullptr) << "asset " << id;
+  for (int game = 1; game <= 4; ++game) {
+    std::string name = "game" + std::to_string(game);
+    rmm.UnloadAssetBundleInternal(name);
+    rmm.UnloadDependencies(name);
+    EXPECT_FALSE(rmm.HasBundleEntry(name)) << name;
+  }
+  EXPECT_EQ(rmm.ReferencedCount("common"), 2);
+  EXPECT_EQ(rmm.ReferencedCount("skin"), 1);
 }
