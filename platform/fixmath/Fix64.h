@@ -140,8 +140,22 @@ class Fix64 {
     if (q >= (std::uint64_t{1} << 63)) return MaxValue();
     return FromRaw(static_cast<std::int64_t>(q));
   }
-  // Division by an integer, rounded by the same rule.
-  friend constexpr Fix64 operator/(Fix64 a, int n) { return a / Fix64(n); }
+  // Division by an integer, rounded by the same rule (one hardware division).
+  friend constexpr Fix64 operator/(Fix64 a, int n) {
+    if (n == 0 || a.m_raw == std::numeric_limits<std::int64_t>::min()) return a / Fix64(n);
+    std::int64_t x = a.m_raw, d = n;
+    if (d < 0) {
+      x = -x;
+      d = -d;
+    }
+    std::int64_t q = x / d, r = x % d;
+    if (r < 0) {  // floor, so that the remainder lies in [0, d)
+      --q;
+      r += d;
+    }
+    if (2 * r >= d) ++q;  // nearest, halves towards +infinity
+    return FromRaw(q);
+  }
 
   // Remainder with the sign of the dividend (exact); x % 0 is 0.
   friend constexpr Fix64 operator%(Fix64 a, Fix64 b) {

@@ -50,6 +50,9 @@ struct FixVector2 {
   // The unit vector along this one, each component rounded to nearest from a
   // reciprocal length exact to about 2^-56 (no division); the zero vector stays zero.
   FixVector2 Normalized() const {
+    // Along an axis the result is exactly the axis (the general path gives it too).
+    if (y == Fix64()) return {Fix64(Fix64::Sign(x)), Fix64()};
+    if (x == Fix64()) return {Fix64(), Fix64(Fix64::Sign(y))};
     detail::UInt128 sum = detail::Add(detail::MulS64(x.Raw(), x.Raw()), detail::MulS64(y.Raw(), y.Raw()));
     if (sum == detail::UInt128{}) return {};
     int e = 0;

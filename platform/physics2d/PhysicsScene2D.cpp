@@ -103,7 +103,9 @@ void PhysicsScene2D::RefreshProxies() const {
   m_widest = Fix64();
   for (const auto& c : m_colliders) {
     if (!c->InQueries()) continue;
-    const Proxy p{c->BoundsMin().x, c->BoundsMin().y, c->BoundsMax().x, c->BoundsMax().y, 1u << c->Layer(), c.get()};
+    const FixVector2 lo = c->BoundsMin(), hi = c->BoundsMax();
+    const FixVector2 half{(hi.x - lo.x) / 2, (hi.y - lo.y) / 2};
+    const Proxy p{lo.x, lo.y, hi.x, hi.y, lo + half, half, 1u << c->Layer(), c.get()};
     m_widest = Fix64::Max(m_widest, p.maxX - p.minX);
     m_proxies.push_back(p);
   }
@@ -140,9 +142,7 @@ int PhysicsScene2D::RaycastAll(FixVector2 origin, FixVector2 direction, Fix64 di
     if ((p.layerBit & mask) == 0 || p.maxX < lo.x || p.maxY < lo.y || p.minY > hi.y) continue;
     // The ray's line must pass the bounds: the centre's distance from it against the
     // half extents projected on its normal.
-    const FixVector2 half{(p.maxX - p.minX) / 2, (p.maxY - p.minY) / 2};
-    const FixVector2 centre{p.minX + half.x, p.minY + half.y};
-    if (Fix64::Abs(FixVector2::Cross(dir, centre - origin)) > ady * half.x + adx * half.y) continue;
+    if (Fix64::Abs(FixVector2::Cross(dir, p.centre - origin)) > ady * p.half.x + adx * p.half.y) continue;
     if (!detail::RayCollider(*p.collider, origin, dir, length, &hit)) continue;
     hit.collider = p.collider;
     hit.fraction = Fraction(hit.distance, length);

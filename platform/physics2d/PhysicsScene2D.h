@@ -80,6 +80,7 @@ class PhysicsScene2D {
   // their bounds, in one compact array rebuilt after changes.
   struct Proxy {
     FixMath::Fix64 minX, minY, maxX, maxY;
+    FixMath::FixVector2 centre, half;  // of the bounds
     unsigned layerBit;
     Collider2D* collider;
   };

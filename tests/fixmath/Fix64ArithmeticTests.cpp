@@ -106,6 +106,16 @@ TEST(Fix64Arithmetic, MultiplyAndDivideMatchExactReferenceOnRandomValues) {
   }
 }
 
+TEST(Fix64Arithmetic, DivisionByAnIntegerMatchesDivisionByItsFixedValue) {
+  Lcg g{777};
+  const int divisors[] = {1, -1, 2, -2, 3, -3, 7, 30, -30, 1000, 2147483647, -2147483647 - 1, 0};
+  for (int i = 0; i < 20000; ++i) {
+    const std::int64_t a = g.Next();
+    for (int n : divisors) ASSERT_EQ((R(a) / n).Raw(), (R(a) / Fix64(n)).Raw()) << a << " / " << n;
+  }
+  for (int n : divisors) EXPECT_EQ((Fix64::MinValue() / n).Raw(), (Fix64::MinValue() / Fix64(n)).Raw()) << n;
+}
+
 TEST(Fix64Arithmetic, AdditionSaturatesInsteadOfWrapping) {
   EXPECT_EQ(Fix64::MaxValue() + Fix64::Epsilon(), Fix64::MaxValue());
   EXPECT_EQ(Fix64::MinValue() - Fix64::Epsilon(), Fix64::MinValue());

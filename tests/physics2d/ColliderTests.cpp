@@ -20,6 +20,24 @@ TEST(Collider, IdsFollowCreationOrderAndSurviveDestroy) {
   EXPECT_EQ(a.OwnerAs<int>(), &owners.objects[0]);
 }
 
+TEST(Collider, QueriesSeeCreationDestructionAndLayerChangesAtOnce) {
+  PhysicsScene2D scene;
+  Owners owners;
+  std::array<RaycastHit2D, 4> hits{};
+  Collider2D& a = scene.CreateCircle(owners[0], F(0.5), {}, 0, At(2, 0));
+  ASSERT_EQ(scene.RaycastAll(V(0, 0), V(1, 0), F(10), hits), 1);
+  Collider2D& b = scene.CreateBox(owners[1], V(1, 1), {}, 0, At(4, 0));
+  ASSERT_EQ(scene.RaycastAll(V(0, 0), V(1, 0), F(10), hits), 2);
+  a.SetLayer(9);
+  ASSERT_EQ(scene.RaycastAll(V(0, 0), V(1, 0), F(10), hits, 1), 1);
+  EXPECT_EQ(hits[0].collider, &b);
+  scene.Destroy(b);
+  ASSERT_EQ(scene.RaycastAll(V(0, 0), V(1, 0), F(10), hits), 1);
+  EXPECT_EQ(hits[0].collider, &a);
+  PhysicsScene2D other;
+  EXPECT_THROW(other.Destroy(a), std::invalid_argument);  // not that scene's collider
+}
+
 TEST(Collider, PolygonsMustBeConvexWithThreeToEightPoints) {
   PhysicsScene2D scene;
   const FixVector2 clockwise[] = {V(0, 0), V(0, 1), V(1, 1), V(1, 0)};
