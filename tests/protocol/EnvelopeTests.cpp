@@ -82,7 +82,9 @@ TEST(MsgBase, FrameCheckAcceptsExactlyHeadPlusDeclaredLength) {
     EXPECT_EQ(msg->CheckMsgHead(c.bytes), c.accepted) << c.name;
     EXPECT_EQ(msg->Head().m_msgid, c.headLoaded ? c.id : 0xAAAAu) << c.name;
     EXPECT_EQ(msg->Head().m_lengh, c.headLoaded ? c.length : 0xBBBBu) << c.name;
-    if (c.accepted) EXPECT_EQ(msg->Stream().Position(), MsgHead::Length) << c.name;
+    if (c.accepted) {
+      EXPECT_EQ(msg->Stream().Position(), MsgHead::Length) << c.name;
+    }
   }
 }
 

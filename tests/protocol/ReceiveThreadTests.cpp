@@ -111,8 +111,11 @@ TEST(KcpWorkerDouble, DecodesMappedIdsOnTheWorkerAndTheRestOnTheMainThread) {
       ++pings;
     } else {
       EXPECT_FALSE(decodedOnArrival) << id;
-      if (id == 407) EXPECT_EQ((*msg)->Deserialize<GameReady_Res>()->m_percent(), 100);
-      if (id == 500) EXPECT_EQ((*msg)->Deserialize<Command_Msg>()->m_cmd().command_type(), 100);
+      if (id == 407) {
+        EXPECT_EQ((*msg)->Deserialize<GameReady_Res>()->m_percent(), 100);
+      } else {
+        EXPECT_EQ((*msg)->Deserialize<Command_Msg>()->m_cmd().command_type(), 100);
+      }
       ++others;
     }
   }  // each envelope goes back to the pool right after it was handled

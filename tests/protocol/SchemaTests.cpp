@@ -133,8 +133,11 @@ TEST(NetMsgRegistry, EveryIdNamesOneRecordClassOfItsSchemaFile) {
     EXPECT_TRUE(seen.insert(type.Descriptor()).second) << member.name;
     EXPECT_EQ(NetMsgRegistry::IdOf(type.Descriptor()), id);
     const uint32_t group = id >= 2000 ? 2000 : id / 100 * 100;
-    for (auto [start, file] : groups)
-      if (start == group) EXPECT_EQ(type.Descriptor()->file()->name(), file) << member.name;
+    for (auto [start, file] : groups) {
+      if (start == group) {
+        EXPECT_EQ(type.Descriptor()->file()->name(), file) << member.name;
+      }
+    }
   }
   EXPECT_EQ(seen.size(), 74u);
   EXPECT_FALSE(NetMsgRegistry::TypeOf(499));
