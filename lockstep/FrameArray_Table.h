@@ -10,7 +10,7 @@ class GameCommand_Table;
 class FrameArray_Table : public LockstepTable<FrameArray> {
  public:
   static constexpr int TableAssetId = 2014;
-  FrameArray_Table() : LockstepTable("FrameArray_Table", TableAssetId) {}
+  FrameArray_Table() : LockstepTable<FrameArray>("FrameArray_Table", TableAssetId) {}
 
   // Refuses the tables when an entry of any frame array names a game command that
   // the game-command table lacks: such an array could not be played.

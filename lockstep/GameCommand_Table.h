@@ -8,7 +8,7 @@ namespace Corvane {
 class GameCommand_Table : public LockstepTable<GameCommand> {
  public:
   static constexpr int TableAssetId = 2013;
-  GameCommand_Table() : LockstepTable("GameCommand_Table", TableAssetId) {}
+  GameCommand_Table() : LockstepTable<GameCommand>("GameCommand_Table", TableAssetId) {}
 };
 
 }  // namespace Corvane

@@ -4,6 +4,7 @@
 // that has finished is recycled, with what it carried, in the same pass.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,10 +99,11 @@ class TimeTriggerRoot : public RootBehaviour<T> {
     if (m_FrameArray_Table == nullptr) throw CorvaneException("Null FrameArray_Table");
     return *m_FrameArray_Table;
   }
-  // Hands the scheduler its tables instead of the registered source's.
+  // Hands the scheduler its tables instead of the registered source's; the caller
+  // keeps them alive.
   void SetTables(const Corvane::GameCommand_Table* commands, const Corvane::FrameArray_Table* arrays) {
-    m_GameCommand_Table = commands;
-    m_FrameArray_Table = arrays;
+    m_GameCommand_Table = std::shared_ptr<const Corvane::GameCommand_Table>(std::shared_ptr<void>(), commands);
+    m_FrameArray_Table = std::shared_ptr<const Corvane::FrameArray_Table>(std::shared_ptr<void>(), arrays);
   }
 
   std::size_t ActiveCount() const { return m_List_Trigger.size(); }
@@ -118,8 +120,9 @@ class TimeTriggerRoot : public RootBehaviour<T> {
   std::vector<PooledTrigger*> m_List_Trigger;
   std::vector<PooledTrigger*> m_List_NeedAdd;
   std::vector<PooledTrigger*> m_List_NeedDel;
-  const Corvane::GameCommand_Table* m_GameCommand_Table = nullptr;
-  const Corvane::FrameArray_Table* m_FrameArray_Table = nullptr;
+  // Kept while the scheduler lives, even when the table manager reloads.
+  std::shared_ptr<const Corvane::GameCommand_Table> m_GameCommand_Table;
+  std::shared_ptr<const Corvane::FrameArray_Table> m_FrameArray_Table;
 };
 
 }  // namespace Corvane

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "lockstep/TriggerVar.h"
+#include "services/values/VarInt.h"
 
 namespace Corvane {
 
-class TrigVarInt : public Variable<int> {
+class TrigVarInt : public VarInt {
  public:
-  explicit TrigVarInt(int value = 0) : Variable<int>(value) {}
+  explicit TrigVarInt(int value = 0) : VarInt(value) {}
 
   // The new trigger starts disarmed, until the next SetDefaultValue.
   void AddTg(int threshold, TriggerInt::Action act);

@@ -5,6 +5,7 @@
 
 #include "lockstep/TrigVarInt.h"
 #include "lockstep/World_TimeTrigger.h"
+#include "services/tables/TableManager.h"
 
 namespace Corvane {
 namespace {
@@ -167,6 +168,30 @@ TEST(TrigVarIntTest, ReentrantSetValueFiresOnce) {
   value.SetValue(10);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(value.Value(), 11);
+}
+
+TEST_F(SchedulerFixture, TablesComeFromTheTableManagerAndAreCrossChecked) {
+  TableManager manager;
+  auto commandsTable = std::make_shared<GameCommand_Table>();
+  commandsTable->ParseTable(nlohmann::json::parse(R"([{"id": 7, "Command_Type": 100, "CommandSender": 0}])"));
+  auto arraysTable = std::make_shared<FrameArray_Table>();
+  arraysTable->ParseTable(nlohmann::json::parse(R"([{"id": 3, "Ls_GameCommand": "0,7|2,7"}])"));
+  manager.AddTable(commandsTable);
+  manager.AddTable(arraysTable);
+  LockstepTables::UseTableManager(manager);
+  World_TimeTrigger fresh;
+  fresh.Init();
+  int fired = 0;
+  fresh.TimeTriggerRoot().StartFrameArrayTrigger(3, 0, [&](const TriggerFire&) { ++fired; });
+  for (int i = 0; i < 3; ++i) fresh.Update(0.033333335f);
+  EXPECT_EQ(fired, 2);
+
+  auto badArrays = std::make_shared<FrameArray_Table>();
+  badArrays->ParseTable(nlohmann::json::parse(R"([{"id": 3, "Ls_GameCommand": "0,8"}])"));
+  manager.AddOrUpdateTable(badArrays);
+  World_TimeTrigger refused;
+  EXPECT_THROW(refused.TimeTriggerRoot().StartFrameArrayTrigger(3, 0, nullptr), CorvaneException);
+  LockstepTables::SetSource(nullptr);
 }
 
 TEST(TrigVarIntTest, SetEventFiresEveryTime) {
