@@ -183,12 +183,19 @@ struct IKCPCB {
     }
   }
 
+  // Output that should not wait for the next interval: acknowledgements, window
+  // answers, messages the window admits and retransmissions that fell due.
   bool HasUrgentOutput() const {
     if (!acklist.empty() || probe != 0) return true;
-    if (snd_queue.empty()) return false;
-    std::uint32_t window = std::min(snd_wnd, rmt_wnd);
-    if (!nocwnd) window = std::min(cwnd, window);
-    return Diff(snd_nxt, snd_una + window) < 0;
+    if (!snd_queue.empty()) {
+      std::uint32_t window = std::min(snd_wnd, rmt_wnd);
+      if (!nocwnd) window = std::min(cwnd, window);
+      if (Diff(snd_nxt, snd_una + window) < 0) return true;
+    }
+    for (const auto& seg : snd_buf) {
+      if (Diff(current, seg.resendts) >= 0) return true;
+    }
+    return false;
   }
 
   void Flush();
@@ -415,11 +422,12 @@ void IKCPCB::Flush() {
     } else if (Diff(current, s.resendts) >= 0) {
       needsend = true;
       ++s.xmit;
+      // Normal mode doubles the time-out; nodelay mode grows it by half the current
+      // estimate per resend, so a burst of losses is recovered sooner.
       if (nodelay == 0) {
         s.rto += std::max(s.rto, static_cast<std::uint32_t>(rx_rto));
       } else {
-        const std::uint32_t step = nodelay < 2 ? s.rto : static_cast<std::uint32_t>(rx_rto);
-        s.rto += step / 2;
+        s.rto += static_cast<std::uint32_t>(rx_rto) / 2;
       }
       s.resendts = current + s.rto;
       lost = true;
@@ -482,9 +490,8 @@ void ikcp_update(ikcpcb* kcp, std::uint32_t current) {
     if (Diff(current, kcp->ts_flush) >= 0) kcp->ts_flush = current + kcp->interval;
     kcp->Flush();
   } else if (kcp->HasUrgentOutput()) {
-    // New messages the window admits, acknowledgements and window answers go out on
-    // the next update instead of waiting out the interval; the interval still paces
-    // retransmission checks and probing.
+    // What is ready goes out on this update instead of waiting out the interval;
+    // the interval still paces window probing and batches the quiet case.
     kcp->Flush();
   }
 }

@@ -53,8 +53,8 @@ int ikcp_recv(ikcpcb* kcp, char* buffer, int len);
 
 // Timers, retransmission and flushing; every output call happens in here or in
 // ikcp_flush. `current` is in milliseconds on the caller's clock and may wrap. The
-// interval paces retransmission checks and window probes; new messages the window
-// admits and pending acknowledgements go out on the first update after they appear.
+// interval paces window probes; acknowledgements, messages the window admits and
+// retransmissions that fell due go out on the first update after they appear.
 void ikcp_update(ikcpcb* kcp, std::uint32_t current);
 // When ikcp_update needs to be called next, at the latest.
 std::uint32_t ikcp_check(const ikcpcb* kcp, std::uint32_t current);

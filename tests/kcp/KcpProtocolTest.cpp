@@ -179,6 +179,28 @@ TEST(KcpSendTest, NothingIsOutputOutsideUpdateOrFlush) {
   EXPECT_EQ(link.b.outputs, before);  // the acknowledgement waits for the next update
 }
 
+TEST(KcpSendTest, UnacknowledgedSegmentsAreResentWithAGrowingTimeOut) {
+  // No round trip measured yet: the estimate is 200 ms, and nodelay mode adds half of
+  // it per resend.
+  std::vector<std::uint32_t> sentAt;
+  std::uint32_t now = 0;
+  struct Probe {
+    std::vector<std::uint32_t>* sentAt;
+    std::uint32_t* now;
+  } probe{&sentAt, &now};
+  KcpHandle kcp(ikcp_create(1, &probe));
+  ikcp_setoutput(kcp.get(), [](const char*, int len, ikcpcb*, void* user) {
+    auto* p = static_cast<Probe*>(user);
+    p->sentAt->push_back(*p->now);
+    return len;
+  });
+  ikcp_nodelay(kcp.get(), 1, 10, 1, 1);
+  ikcp_setmtu(kcp.get(), kMtu);
+  ikcp_send(kcp.get(), "x", 1);
+  for (now = 0; now <= 1500; ++now) ikcp_update(kcp.get(), now);
+  EXPECT_EQ(sentAt, (std::vector<std::uint32_t>{0, 200, 500, 900, 1400}));
+}
+
 TEST(KcpRecvTest, ABufferTooSmallLeavesTheMessageQueued) {
   LossyLink link(0, false);
   std::string m = Pattern(700, 2);
