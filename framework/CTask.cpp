@@ -1,10 +1,6 @@
 #include "framework/CTask.h"
 
 #include <chrono>
-#include <exception>
-
-#include "framework/CorvaneException.h"
-#include "framework/DebugHandler.h"
 
 namespace Corvane {
 
@@ -16,8 +12,7 @@ bool CTask::Init(int32_t ThreadInternal, Callback task_update, const MonotonicCl
 }
 
 void CTask::Run(Callback task_update, const MonotonicClock* clock) {
-  std::string error;
-  try {
+  m_Failure.Catch("Task Run Exception", [&] {
     auto previous = clock->Now();
     while (m_Running.load()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(m_TaskInternal.load()));
@@ -25,19 +20,7 @@ void CTask::Run(Callback task_update, const MonotonicClock* clock) {
       if (task_update) task_update(std::chrono::duration<float>(now - previous).count());
       previous = now;
     }
-    return;
-  } catch (const std::exception& e) {
-    error = e.what();
-  } catch (...) {
-    error = "unknown error";
-  }
-  const CorvaneException failure("Task Run Exception" + error);
-  {
-    std::lock_guard guard(m_FailureLock);
-    m_Failure = failure.what();
-  }
-  m_Failed = true;
-  DebugHandler::LogError(std::string(failure.what()));
+  }, [] {});
 }
 
 void CTask::Dispose() {
@@ -48,9 +31,5 @@ void CTask::Dispose() {
   std::erase_if(m_Task, [](const std::thread& t) { return !t.joinable(); });
 }
 
-std::string CTask::FailureMessage() const {
-  std::lock_guard guard(m_FailureLock);
-  return m_Failure;
-}
 
 }  // namespace Corvane

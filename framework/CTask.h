@@ -7,12 +7,12 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "framework/Stopwatch.h"
+#include "framework/WorkerFailure.h"
 
 namespace Corvane {
 
@@ -32,8 +32,8 @@ class CTask {
 
   bool Running() const noexcept { return m_Running.load(); }
   void Running(bool running) noexcept { m_Running.store(running); }
-  bool Failed() const noexcept { return m_Failed.load(); }
-  std::string FailureMessage() const;
+  bool Failed() const noexcept { return m_Failure.Failed(); }
+  std::string FailureMessage() const { return m_Failure.Message(); }
 
  protected:
   virtual void Run(Callback task_update, const MonotonicClock* clock);
@@ -41,10 +41,8 @@ class CTask {
  private:
   std::atomic<int32_t> m_TaskInternal{1};
   std::atomic<bool> m_Running{false};
-  std::atomic<bool> m_Failed{false};
   std::vector<std::thread> m_Task;
-  mutable std::mutex m_FailureLock;
-  std::string m_Failure;
+  WorkerFailure m_Failure;
 };
 
 }  // namespace Corvane

@@ -1,10 +1,7 @@
 #include "framework/CThread.h"
 
 #include <chrono>
-#include <exception>
-
 #include "framework/CorvaneException.h"
-#include "framework/DebugHandler.h"
 #include "framework/WorkerName.h"
 
 namespace Corvane {
@@ -16,7 +13,7 @@ bool CThread::Init(const std::string& name, int32_t ThreadInternal, Callback gam
   m_ThreadInternal = ThreadInternal;
   m_name = name;
   m_running = true;
-  m_failed = false;
+  m_failure.Clear();
   m_game_update = std::move(game_update);
   m_utw = std::make_unique<UpdateTimeWatch>();
   m_utw->init(tupdateInternal, clock);
@@ -27,8 +24,7 @@ bool CThread::Init(const std::string& name, int32_t ThreadInternal, Callback gam
 
 void CThread::Run() {
   NameCurrentThread(m_name);
-  std::string error;
-  try {
+  const bool failed = m_failure.Catch("thread Run Exception", [this] {
     while (m_running.load()) {
       if (m_utw->Check()) {
         m_game_update(m_utw->Elapsed());
@@ -36,22 +32,10 @@ void CThread::Run() {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(m_ThreadInternal.load()));
     }
-    m_hasThread = false;
-    return;
-  } catch (const std::exception& e) {
-    error = e.what();
-  } catch (...) {
-    error = "unknown error";
-  }
-  // The thread stays set, so the object cannot be started again by mistake.
-  const CorvaneException failure("thread Run Exception" + error);
-  {
-    std::lock_guard guard(m_FailureLock);
-    m_Failure = failure.what();
-  }
-  m_running = false;
-  m_failed = true;
-  DebugHandler::LogError(std::string(failure.what()));
+  }, [this] { m_running = false; });
+  // After an error the thread stays set, so the object cannot be started again by
+  // mistake; the owner sees Failed.
+  if (!failed) m_hasThread = false;
 }
 
 void CThread::Dispose() {
@@ -68,9 +52,5 @@ std::optional<std::thread::id> CThread::Thread() const {
   return m_thread.get_id();
 }
 
-std::string CThread::FailureMessage() const {
-  std::lock_guard guard(m_FailureLock);
-  return m_Failure;
-}
 
 }  // namespace Corvane

@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "framework/Stopwatch.h"
 #include "framework/UpdateTimeWatch.h"
+#include "framework/WorkerFailure.h"
 
 namespace Corvane {
 
@@ -42,8 +42,8 @@ class CThread {
   std::optional<std::thread::id> Thread() const;
   bool Running() const noexcept { return m_running.load(); }
   void Running(bool running) noexcept { m_running.store(running); }
-  bool Failed() const noexcept { return m_failed.load(); }
-  std::string FailureMessage() const;
+  bool Failed() const noexcept { return m_failure.Failed(); }
+  std::string FailureMessage() const { return m_failure.Message(); }
 
  protected:
   virtual void Run();
@@ -53,12 +53,10 @@ class CThread {
   std::thread m_thread;
   std::atomic<bool> m_hasThread{false};
   std::atomic<bool> m_running{false};
-  std::atomic<bool> m_failed{false};
   std::unique_ptr<UpdateTimeWatch> m_utw;
   Callback m_game_update;
   std::string m_name;
-  mutable std::mutex m_FailureLock;
-  std::string m_Failure;
+  WorkerFailure m_failure;
 };
 
 }  // namespace Corvane
