@@ -88,36 +88,38 @@ struct OurScene {
   }
 };
 
-void Ours_RaycastAll(benchmark::State& state) {
-  OurScene s(static_cast<int>(state.range(0)));
+// Runs one query per iteration over the fixed query list; the query returns its hit
+// count. Reports allocations and hits per query.
+template <class Fn>
+void RunQueries(benchmark::State& state, Fn query) {
   const std::vector<Query> queries = MakeQueries();
-  std::array<RaycastHit2D, 5> hits{};
   std::size_t i = 0;
   long long found = 0;
   const long long before = BenchAlloc::Count();
-  for (auto _ : state) {
-    const Query& q = queries[i++ & 255];
-    found += s.scene.RaycastAll(q.origin, q.dir, kRayLength, hits);
+  for (auto _ : state) found += query(queries[i++ & 255]);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["allocs_per_query"] = static_cast<double>(BenchAlloc::Count() - before) / n;
+  state.counters["hits_per_query"] = static_cast<double>(found) / n;
+}
+
+void Ours_RaycastAll(benchmark::State& state) {
+  OurScene s(static_cast<int>(state.range(0)));
+  std::array<RaycastHit2D, 5> hits{};
+  RunQueries(state, [&](const Query& q) {
+    const int n = s.scene.RaycastAll(q.origin, q.dir, kRayLength, hits);
     benchmark::DoNotOptimize(hits.data());
-  }
-  state.counters["allocs_per_query"] = static_cast<double>(BenchAlloc::Count() - before) / static_cast<double>(state.iterations());
-  state.counters["hits_per_query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    return n;
+  });
 }
 
 void Ours_CircleCastAll(benchmark::State& state) {
   OurScene s(static_cast<int>(state.range(0)));
-  const std::vector<Query> queries = MakeQueries();
   std::array<RaycastHit2D, 5> hits{};
-  std::size_t i = 0;
-  long long found = 0;
-  const long long before = BenchAlloc::Count();
-  for (auto _ : state) {
-    const Query& q = queries[i++ & 255];
-    found += s.scene.CircleCastAll(q.origin, kCircleRadius, Float2{0, 0}, kCircleRadius, hits);
+  RunQueries(state, [&](const Query& q) {
+    const int n = s.scene.CircleCastAll(q.origin, kCircleRadius, Float2{0, 0}, kCircleRadius, hits);
     benchmark::DoNotOptimize(hits.data());
-  }
-  state.counters["allocs_per_query"] = static_cast<double>(BenchAlloc::Count() - before) / static_cast<double>(state.iterations());
-  state.counters["hits_per_query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    return n;
+  });
 }
 
 BENCHMARK(Ours_RaycastAll)->Arg(16)->Arg(64)->Arg(256);
@@ -192,31 +194,19 @@ struct Overlaps : b2QueryCallback, Nearest {
 
 void Box2D_RaycastAll(benchmark::State& state) {
   Box2DScene s(static_cast<int>(state.range(0)));
-  const std::vector<Query> queries = MakeQueries();
-  std::size_t i = 0;
-  long long found = 0;
-  const long long before = BenchAlloc::Count();
-  for (auto _ : state) {
-    const Query& q = queries[i++ & 255];
+  RunQueries(state, [&](const Query& q) {
     AllRays cb;
     const b2Vec2 p1(q.origin.x, q.origin.y);
     const b2Vec2 p2(q.origin.x + q.dir.x * kRayLength, q.origin.y + q.dir.y * kRayLength);
     s.world.RayCast(&cb, p1, p2);
-    found += cb.count;
     benchmark::DoNotOptimize(cb.hits.data());
-  }
-  state.counters["allocs_per_query"] = static_cast<double>(BenchAlloc::Count() - before) / static_cast<double>(state.iterations());
-  state.counters["hits_per_query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    return cb.count;
+  });
 }
 
 void Box2D_CircleOverlap(benchmark::State& state) {
   Box2DScene s(static_cast<int>(state.range(0)));
-  const std::vector<Query> queries = MakeQueries();
-  std::size_t i = 0;
-  long long found = 0;
-  const long long before = BenchAlloc::Count();
-  for (auto _ : state) {
-    const Query& q = queries[i++ & 255];
+  RunQueries(state, [&](const Query& q) {
     Overlaps cb;
     cb.circle.m_radius = kCircleRadius;
     cb.at.Set(b2Vec2(q.origin.x, q.origin.y), 0);
@@ -224,11 +214,9 @@ void Box2D_CircleOverlap(benchmark::State& state) {
     box.lowerBound.Set(q.origin.x - kCircleRadius, q.origin.y - kCircleRadius);
     box.upperBound.Set(q.origin.x + kCircleRadius, q.origin.y + kCircleRadius);
     s.world.QueryAABB(&cb, box);
-    found += cb.count;
     benchmark::DoNotOptimize(cb.hits.data());
-  }
-  state.counters["allocs_per_query"] = static_cast<double>(BenchAlloc::Count() - before) / static_cast<double>(state.iterations());
-  state.counters["hits_per_query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    return cb.count;
+  });
 }
 
 BENCHMARK(Box2D_RaycastAll)->Arg(16)->Arg(64)->Arg(256);

@@ -193,33 +193,30 @@ Fix64 Fix64::Sqrt(Fix64 a) {
 }
 
 void Fix64::SinCos(Fix64 radians, Fix64* sin, Fix64* cos) { SinCosTurn(TurnFromRadians(radians), sin, cos); }
-Fix64 Fix64::Sin(Fix64 radians) {
-  Fix64 s;
-  SinCos(radians, &s, nullptr);
-  return s;
-}
-Fix64 Fix64::Cos(Fix64 radians) {
-  Fix64 c;
-  SinCos(radians, nullptr, &c);
-  return c;
-}
-
 void Fix64::SinCosDeg(Fix64 degrees, Fix64* sin, Fix64* cos) {
   SinCosTurn(TurnFromDegrees(degrees, 360, kTurnPer360Q72), sin, cos);
 }
 void Fix64::SinCosHalfDeg(Fix64 degrees, Fix64* sin, Fix64* cos) {
   SinCosTurn(TurnFromDegrees(degrees, 720, kTurnPer720Q72), sin, cos);
 }
-Fix64 Fix64::SinDeg(Fix64 degrees) {
+
+namespace {
+Fix64 SinOfTurn(std::uint64_t turn) {
   Fix64 s;
-  SinCosDeg(degrees, &s, nullptr);
+  SinCosTurn(turn, &s, nullptr);
   return s;
 }
-Fix64 Fix64::CosDeg(Fix64 degrees) {
+Fix64 CosOfTurn(std::uint64_t turn) {
   Fix64 c;
-  SinCosDeg(degrees, nullptr, &c);
+  SinCosTurn(turn, nullptr, &c);
   return c;
 }
+}  // namespace
+
+Fix64 Fix64::Sin(Fix64 radians) { return SinOfTurn(TurnFromRadians(radians)); }
+Fix64 Fix64::Cos(Fix64 radians) { return CosOfTurn(TurnFromRadians(radians)); }
+Fix64 Fix64::SinDeg(Fix64 degrees) { return SinOfTurn(TurnFromDegrees(degrees, 360, kTurnPer360Q72)); }
+Fix64 Fix64::CosDeg(Fix64 degrees) { return CosOfTurn(TurnFromDegrees(degrees, 360, kTurnPer360Q72)); }
 
 Fix64 Fix64::Atan2(Fix64 y, Fix64 x) {
   const std::uint64_t ax = MagnitudeOf(x.m_raw), ay = MagnitudeOf(y.m_raw);
