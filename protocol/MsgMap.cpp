@@ -8,11 +8,6 @@
 
 namespace Corvane {
 
-MsgMap& MsgMap::Instance() {
-  static MsgMap instance;
-  return instance;
-}
-
 bool MsgMap::init() {
   m_init = true;
   m_Dict.clear();

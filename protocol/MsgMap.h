@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "framework/TInstance.h"
 #include "protocol/MessageType.h"
 #include "protocol/NetMsgEnum.h"
 
 namespace Corvane {
 
-class MsgMap {
+class MsgMap : public TInstance<MsgMap> {
  public:
-  static MsgMap& Instance();
-
   MsgMap() = default;
   virtual ~MsgMap() = default;
 

@@ -2,11 +2,6 @@
 
 namespace Corvane {
 
-GameConstant& GameConstant::Instance() {
-  static GameConstant instance;
-  return instance;
-}
-
 GameConstant::GameConstant()
     : TTcpCheckPing(5),
       TKcpCheckPing(1),

@@ -11,9 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "framework/TInstance.h"
+
 namespace Corvane {
 
-class GameConstant {
+class GameConstant : public TInstance<GameConstant> {
  public:
   struct Vector3 {
     float x, y, z;
@@ -22,9 +24,7 @@ class GameConstant {
     float r, g, b, a;
   };
 
-  // The single instance, made on first access.
-  static GameConstant& Instance();
-
+  // The single instance is TInstance's, made on first access.
   GameConstant();
 
   // Instance fields, in declaration order.
