@@ -50,29 +50,33 @@ std::uint64_t SqrtRound(UInt128 n) {
   if (n.hi == 0 && n.lo == 0) return 0;
   int e = 0;
   const std::uint64_t r62 = InverseSqrt(n, &e);
-  // sqrt(n) = n / sqrt(n): with x the top bits of n << e, sqrt(x * 2^64) = x * r.
+  // With x the top bits of n << e, sqrt(x * 2^64) = x * r. Undo the normalisation
+  // rounding to nearest, so that the estimate is usually the answer and the checks
+  // below are predictable.
   const std::uint64_t x = ShiftLeft(n, e).hi;
-  std::uint64_t y = (MulHiU64Approx(x, r62) << 2) >> (e / 2);
+  const std::uint64_t root = MulHiU64Approx(x, r62) << 2;
+  const int half = e / 2;
+  std::uint64_t y = half == 0 ? root : (root >> half) + ((root >> (half - 1)) & 1);
+  if (y == 0) y = 1;
 
-  // Exact correction to the floor of the root (a step or two at most).
-  UInt128 sq = MulU64(y, y);
-  while (n < sq) {
-    sq = Add(Sub(sq, UInt128{0, y}), 1);
-    sq = Sub(sq, UInt128{0, y});
-    --y;
-  }
-  constexpr std::uint64_t kMax = ~std::uint64_t{0};
+  // Exact correction: the rounded root y is the one with -y < n - y^2 <= y.
+  UInt128 d = Sub(n, MulU64(y, y));  // two's complement
+  const auto twiceOnePlus = [](std::uint64_t v) { return UInt128{v >> 63, (v << 1) | 1}; };  // 2v + 1
   for (;;) {
-    if (y == kMax) return y;
-    const UInt128 next = Add(Add(sq, UInt128{0, y}), y + 1);  // (y + 1)^2
-    if (n < next) break;
-    sq = next;
-    ++y;
+    const bool negative = static_cast<std::int64_t>(d.hi) < 0;
+    if (!negative && UInt128{0, y} < d) {  // too small: (y + 1)^2 = y^2 + 2y + 1
+      d = Sub(d, twiceOnePlus(y));
+      ++y;
+      continue;
+    }
+    const UInt128 t = Add(d, y);
+    if (static_cast<std::int64_t>(t.hi) < 0 || (t.hi == 0 && t.lo == 0)) {  // too large
+      --y;
+      d = Add(d, twiceOnePlus(y));
+      continue;
+    }
+    return y;
   }
-  // Round: the root is nearer y + 1 exactly when n - y^2 > y.
-  const UInt128 rest = Sub(n, sq);
-  if (UInt128{0, y} < rest) ++y;
-  return y;
 }
 
 }  // namespace detail
