@@ -2,6 +2,7 @@
 // Byte-array helpers. Multi-byte values are written little-endian whatever the
 // processor. Length-prefixed blocks start with a signed 32-bit little-endian count
 // of the bytes that follow.
+#include <bit>
 #include <chrono>
 #include <concepts>
 #include <cstdint>
@@ -25,19 +26,19 @@ class BufferUtils {
   // Writes into the caller's buffer without allocating. Bytes go one at a time from
   // the lowest offset; a byte outside the buffer raises std::out_of_range and the
   // bytes before it stay written.
-  static void WriteTo(std::span<uint8_t> bytes, int offset, uint32_t num) { WriteLE(bytes, offset, num, 4); }
+  static void WriteTo(std::span<uint8_t> bytes, int offset, uint32_t num) { WriteLE<4>(bytes, offset, num); }
   static void WriteTo(std::span<uint8_t> bytes, int offset, int32_t num) {
-    WriteLE(bytes, offset, static_cast<uint32_t>(num), 4);
+    WriteLE<4>(bytes, offset, static_cast<uint32_t>(num));
   }
   static void WriteTo(std::span<uint8_t> bytes, int offset, int16_t num) {
-    WriteLE(bytes, offset, static_cast<uint16_t>(num), 2);
+    WriteLE<2>(bytes, offset, static_cast<uint16_t>(num));
   }
-  static void WriteTo(std::span<uint8_t> bytes, int offset, uint16_t num) { WriteLE(bytes, offset, num, 2); }
-  static void WriteTo(std::span<uint8_t> bytes, int offset, uint8_t num) { WriteLE(bytes, offset, num, 1); }
+  static void WriteTo(std::span<uint8_t> bytes, int offset, uint16_t num) { WriteLE<2>(bytes, offset, num); }
+  static void WriteTo(std::span<uint8_t> bytes, int offset, uint8_t num) { WriteLE<1>(bytes, offset, num); }
 
-  static Bytes GetBytes(int16_t data) { return LE(static_cast<uint16_t>(data), 2); }
-  static Bytes GetBytes(int32_t data) { return LE(static_cast<uint32_t>(data), 4); }
-  static Bytes GetBytes(uint64_t data) { return LE(data, 8); }
+  static Bytes GetBytes(int16_t data) { return LE<2>(static_cast<uint16_t>(data)); }
+  static Bytes GetBytes(int32_t data) { return LE<4>(static_cast<uint32_t>(data)); }
+  static Bytes GetBytes(uint64_t data) { return LE<8>(data); }
   template <std::same_as<bool> B>
   static Bytes GetBytes(B data) {
     return Bytes{static_cast<uint8_t>(data ? 1 : 0)};
@@ -101,8 +102,19 @@ class BufferUtils {
   }
 
  private:
-  static void WriteLE(std::span<uint8_t> bytes, int offset, uint64_t value, int width) {
-    for (int i = 0; i < width; ++i) {
+  template <int Width>
+  static void WriteLE(std::span<uint8_t> bytes, int offset, uint64_t value) {
+    if (offset >= 0 && static_cast<uint64_t>(offset) + Width <= bytes.size()) {
+      uint8_t* at = bytes.data() + offset;
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &value, Width);  // the low bytes, in memory order
+      } else {
+        for (int i = 0; i < Width; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+      }
+      return;
+    }
+    // Partly outside: the bytes inside are written, then the first one outside fails.
+    for (int i = 0; i < Width; ++i) {
       const int64_t at = static_cast<int64_t>(offset) + i;
       if (at < 0 || static_cast<uint64_t>(at) >= bytes.size()) {
         throw std::out_of_range("Index was outside the bounds of the array.");
@@ -110,9 +122,10 @@ class BufferUtils {
       bytes[static_cast<size_t>(at)] = static_cast<uint8_t>(value >> (8 * i));
     }
   }
-  static Bytes LE(uint64_t value, int width) {
-    Bytes bytes(static_cast<size_t>(width));
-    WriteLE(bytes, 0, value, width);
+  template <int Width>
+  static Bytes LE(uint64_t value) {
+    Bytes bytes(static_cast<size_t>(Width));
+    WriteLE<Width>(bytes, 0, value);
     return bytes;
   }
   static void CheckRange(size_t size, int pos, int count) {

@@ -37,10 +37,11 @@ void NoGcString::Append(const std::vector<char>& value) {
 }
 
 void NoGcString::Append(std::string_view value) {
-  for (char c : value) {
-    if (m_Length >= m_capacity) return;
-    Append(c);
-  }
+  // What does not fit is cut off.
+  const size_t room = static_cast<size_t>(m_capacity - m_Length);
+  const size_t n = value.size() < room ? value.size() : room;
+  if (n == 0) return;
+  Append(value.data(), static_cast<int>(n));
 }
 
 int NoGcString::ToCharArray(uint32_t value, std::span<char> buff, int buff_index) {
@@ -65,9 +66,7 @@ int NoGcString::ToCharArray(uint64_t value, std::span<char> buff, int buff_index
   return n;
 }
 
-void NoGcString::AppendDigits(int n) {
-  for (int i = 0; i < n; ++i) Append(int_parser[static_cast<size_t>(i)]);
-}
+void NoGcString::AppendDigits(int n) { Append(std::string_view(int_parser.data(), static_cast<size_t>(n))); }
 
 void NoGcString::AppendSigned(int64_t value) {
   if (value < 0) {
@@ -114,7 +113,8 @@ void NoGcString::Append(float value) {
 
   // The fraction from the magnitude, so that negative values show their own digits.
   const double fraction = static_cast<double>(magnitude) - std::floor(static_cast<double>(magnitude));  // in [0, 1)
-  const auto f = static_cast<uint64_t>(std::floor(fraction * std::pow(10.0, k)));
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  const auto f = static_cast<uint64_t>(std::floor(fraction * kPowers[k]));
   count = ToCharArray(f, int_parser, 0);
   int digits = count;
   for (int pad = count; pad < k; ++pad) {

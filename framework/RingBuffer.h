@@ -25,14 +25,14 @@ class RingBuffer {
     if (Full()) throw std::out_of_range("Queue Full!");
     objects[static_cast<size_t>(write)] = std::move(item);
     ++count;
-    write = (write + 1) % size;
+    if (++write == size) write = 0;
   }
 
   T Read() {
     if (Empty()) throw std::out_of_range("Queue Empty!");
     T item = std::move(objects[static_cast<size_t>(read)]);
     --count;
-    read = (read + 1) % size;
+    if (++read == size) read = 0;
     return item;
   }
 
