@@ -24,6 +24,7 @@ class CNodeBehaviour::WalkScope {
 
 template <class Fn>
 void CNodeBehaviour::WalkForward(Fn&& act) {
+  if (!m_First) return;  // leaves: nothing to walk, no cursor to register
   WalkScope scope(*this, m_First);
   Walk& w = scope.Get();
   while (w.current) {
@@ -36,6 +37,7 @@ void CNodeBehaviour::WalkForward(Fn&& act) {
 
 template <class Fn>
 void CNodeBehaviour::WalkBackward(Fn&& act) {
+  if (!m_Last) return;
   WalkScope scope(*this, m_Last);
   Walk& w = scope.Get();
   while (w.current) {
