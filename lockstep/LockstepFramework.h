@@ -8,13 +8,8 @@
 #include "framework/EventMsgPool.h"
 #include "framework/RootBehaviour.h"
 #include "framework/Trigger.h"
+#include "framework/UpdateTime.h"
 #include "framework/Variable.h"
 #include "protocol/IM_Recycle.h"
 #include "protocol/MessagePool.h"
 #include "services/GameConstant.h"
-
-#if __has_include("framework/UpdateTime.h")
-#include "framework/UpdateTime.h"
-#else
-#include "lockstep/detail/UpdateTimeFallback.h"
-#endif
