@@ -16,6 +16,7 @@ struct Registry {
   GameMainEntry::Modules modules;
   int updating = 0;
   uint64_t generation = 0;  // bumped when Shutdown empties the list
+  bool shuttingDown = false;
   // Modules dropped by a Shutdown that ran inside an update pass; the module being
   // updated is still on the stack, so they go when the pass ends.
   std::vector<std::unique_ptr<CorvaneModule>> retired;
@@ -86,10 +87,17 @@ void GameMainEntry::Update(float elapseSeconds, float realElapseSeconds) {
 }
 
 void GameMainEntry::Shutdown() {
+  Registry& r = TheRegistry();
+  // A module that asks for a shutdown from its own shutdown phase is already in one.
+  if (r.shuttingDown) return;
+  r.shuttingDown = true;
+  struct Done {
+    Registry& r;
+    ~Done() { r.shuttingDown = false; }
+  } done{r};
   RunBackward(&CorvaneModule::BeforeShutdown);
   RunBackward(&CorvaneModule::Shutdown);
   RunBackward(&CorvaneModule::AfterShutdown);
-  Registry& r = TheRegistry();
   ++r.generation;
   while (!r.modules.empty()) {
     std::unique_ptr<CorvaneModule> module = std::move(r.modules.back());

@@ -121,4 +121,22 @@ TEST_F(GameMainEntryTest, ChangesDuringAnUpdatePassAreDefined) {
   EXPECT_TRUE(GameMainEntry::CorvaneModules().empty());
 }
 
+class Quitter : public CorvaneModule {
+ public:
+  void Update(float, float) override {}
+  bool Shutdown() override {
+    g_log += "Sq";
+    GameMainEntry::Shutdown();  // already shutting down: nothing more happens
+    return true;
+  }
+};
+
+TEST_F(GameMainEntryTest, ShutdownFromAShutdownPhaseIsIgnored) {
+  GameMainEntry::GetModule<Quitter>();
+  GameMainEntry::GetModule<Resources>();
+  GameMainEntry::Shutdown();
+  EXPECT_EQ(g_log, "BR" "SqSR" "AR");
+  EXPECT_TRUE(GameMainEntry::CorvaneModules().empty());
+}
+
 }  // namespace
