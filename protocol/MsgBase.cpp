@@ -110,8 +110,7 @@ bool MsgBase::Deserialize(const MessageType& type) {
   if (!type) return false;
   std::shared_ptr<Record> body;
   if (m_spare && type.IsTypeOf(*m_spare)) {
-    body = std::move(m_spare);
-    body->Clear();
+    body = std::move(m_spare);  // parsing clears it first
   } else {
     body = std::shared_ptr<Record>(type.New());
   }
