@@ -23,7 +23,7 @@ using Physics2D::RaycastHit2D;
 
 namespace {
 
-struct ShapeSpec {
+struct ShapeDef {
   int kind;  // 0 circle, 1 box, 2 hexagon
   float x, y, size, angle;
 };
@@ -44,9 +44,9 @@ class Lcg {
   std::uint64_t m_s;
 };
 
-std::vector<ShapeSpec> MakeShapes(int n) {
+std::vector<ShapeDef> MakeShapes(int n) {
   Lcg g(static_cast<std::uint64_t>(n) * 977 + 1);
-  std::vector<ShapeSpec> v;
+  std::vector<ShapeDef> v;
   for (int i = 0; i < n; ++i) v.push_back({i % 3, g.Uniform(-20, 20), g.Uniform(-12, 12), g.Uniform(0.3f, 1.0f), g.Uniform(0, 360)});
   return v;
 }
@@ -71,7 +71,7 @@ struct OurScene {
   std::array<int, 256> owners{};
   explicit OurScene(int n) {
     int i = 0;
-    for (const ShapeSpec& s : MakeShapes(n)) {
+    for (const ShapeDef& s : MakeShapes(n)) {
       const Pose2D pose = Pose2D::FromFloat({s.x, s.y}, s.angle);
       const Fix64 size = Fix64::FromFloat(s.size);
       void* owner = &owners[static_cast<std::size_t>(i++)];
@@ -130,7 +130,7 @@ BENCHMARK(Ours_CircleCastAll)->Arg(16)->Arg(64)->Arg(256);
 struct Box2DScene {
   b2World world{b2Vec2(0, 0)};
   explicit Box2DScene(int n) {
-    for (const ShapeSpec& s : MakeShapes(n)) {
+    for (const ShapeDef& s : MakeShapes(n)) {
       b2BodyDef def;
       def.position.Set(s.x, s.y);
       def.angle = s.angle * 0.017453292f;
