@@ -1,5 +1,5 @@
 // The framework core's hot paths against their plain equivalents: event firing
-// against direct calls, pooled fetch and recycle against new and delete, a node
+// against direct calls (and against calling the same delegates in a loop), pooled fetch and recycle against new and delete, a node
 // tree update against a vector of the same virtual calls, and the heap allocations
 // each steady state makes ("allocs" per iteration). The ratios are printed at the
 // end, from this one run.
@@ -69,6 +69,20 @@ void BM_DirectCalls(benchmark::State& state) {
   SetAllocs(state, before);
 }
 BENCHMARK(BM_DirectCalls)->Arg(1)->Arg(4)->Arg(16);
+
+// The same listeners called through their delegates, without the pool.
+void BM_DelegateLoop(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<Listener> listeners(static_cast<size_t>(n));
+  std::vector<Pool::Action> actions;
+  for (auto& l : listeners) actions.push_back(Pool::Action::Bind<&Listener::OnMsg>(&l));
+  Sender sender{1};
+  for (auto _ : state) {
+    for (const Pool::Action& a : actions) a(&sender, nullptr);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DelegateLoop)->Arg(1)->Arg(4)->Arg(16);
 
 // ---- Pooled objects -------------------------------------------------------------
 
@@ -193,6 +207,11 @@ int main(int argc, char** argv) {
     const std::string label = std::string("EventMsgPool fire / direct calls, ") + n + " listeners";
     PrintRatio(reporter, label.c_str(), std::string("BM_EventMsgPool_Fire/") + n,
                std::string("BM_DirectCalls/") + n);
+  }
+  for (const char* n : {"1", "4", "16"}) {
+    const std::string label = std::string("EventMsgPool fire / loop over its delegates, ") + n + " listeners";
+    PrintRatio(reporter, label.c_str(), std::string("BM_EventMsgPool_Fire/") + n,
+               std::string("BM_DelegateLoop/") + n);
   }
   for (const char* type : {"Envelope", "Plain"}) {
     for (const char* threads : {"1", "3"}) {
