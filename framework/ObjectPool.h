@@ -4,13 +4,11 @@
 // is in exactly one of the free and used lists; spawning and returning move list
 // nodes and allocate nothing. When no object is free it grows by ExtendNub. Owner's
 // thread only; the counts may be read from anywhere.
-#include <atomic>
 #include <cstdint>
-#include <list>
-#include <memory>
 
 #include "framework/CorvaneException.h"
 #include "framework/ObjectFactory.h"
+#include "framework/PoolLists.h"
 
 namespace Corvane {
 
@@ -30,40 +28,25 @@ class ObjectPool {
 
   // The first free object, growing first when none is free.
   T Spawn() {
-    if (m_FreePool.empty()) Create(m_ExtendNub);
-    if (m_FreePool.empty()) throw CorvaneException("Spawn: the pool has no free object and cannot grow");
-    m_UsedPool.splice(m_UsedPool.end(), m_FreePool, m_FreePool.begin());
-    Counted();
-    return m_UsedPool.back();
+    if (!m_Lists.HasFree()) Create(m_ExtendNub);
+    if (!m_Lists.HasFree()) throw CorvaneException("Spawn: the pool has no free object and cannot grow");
+    return m_Lists.TakeFree();
   }
 
   // Takes a spawned object back; "UnSpawn Null" when it is not out of this pool.
   void UnSpawn(const T& content) {
-    for (auto it = m_UsedPool.begin(); it != m_UsedPool.end(); ++it) {
-      if (*it == content) {
-        m_FreePool.splice(m_FreePool.end(), m_UsedPool, it);
-        Counted();
-        return;
-      }
-    }
-    throw CorvaneException("UnSpawn Null");
+    if (!m_Lists.Return([&](const T& held) { return held == content; })) throw CorvaneException("UnSpawn Null");
   }
 
   // Releases every object, free ones first, and forgets them, so that no later
   // Spawn hands out a released object.
   void Free() {
-    std::list<T> free = std::move(m_FreePool);
-    std::list<T> used = std::move(m_UsedPool);
-    m_FreePool.clear();
-    m_UsedPool.clear();
-    Counted();
-    for (auto& obj : free) m_ObjFactory->ReleaseObj(obj);
-    for (auto& obj : used) m_ObjFactory->ReleaseObj(obj);
+    for (auto& obj : m_Lists.TakeAll()) m_ObjFactory->ReleaseObj(obj);
   }
 
   uint32_t InitialCapacity() const { return m_InitialCapacity; }
-  size_t FreeCount() const { return m_FreeCount.load(std::memory_order_relaxed); }
-  size_t UsedCount() const { return m_UsedCount.load(std::memory_order_relaxed); }
+  size_t FreeCount() const { return m_Lists.FreeCount(); }
+  size_t UsedCount() const { return m_Lists.UsedCount(); }
 
  protected:
   uint32_t ExtendNub() const { return m_ExtendNub; }
@@ -72,23 +55,13 @@ class ObjectPool {
  private:
   // Objects made before a failing creation stay in the free list.
   void Create(uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i) {
-      m_FreePool.push_back(m_ObjFactory->CreateObj());
-      Counted();
-    }
-  }
-  void Counted() {
-    m_FreeCount.store(m_FreePool.size(), std::memory_order_relaxed);
-    m_UsedCount.store(m_UsedPool.size(), std::memory_order_relaxed);
+    for (uint32_t i = 0; i < n; ++i) m_Lists.AddFree(m_ObjFactory->CreateObj());
   }
 
   uint32_t m_InitialCapacity;
   uint32_t m_ExtendNub;
-  std::list<T> m_FreePool;
-  std::list<T> m_UsedPool;
+  PoolLists<T> m_Lists;
   ObjectFactory<T>* m_ObjFactory;
-  std::atomic<size_t> m_FreeCount{0};
-  std::atomic<size_t> m_UsedCount{0};
 };
 
 }  // namespace Corvane

@@ -3,9 +3,7 @@
 // are spawned (OnSpawn) and returned (OnUnspawn). Like ObjectPool it keeps every
 // object in one of two lists, grows by ExtendNub and never shrinks on its own.
 // Owner's thread only; the counts may be read from anywhere.
-#include <atomic>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -13,6 +11,7 @@
 #include "framework/ClassRegistry.h"
 #include "framework/CorvaneException.h"
 #include "framework/IPoolInfo.h"
+#include "framework/PoolLists.h"
 #include "framework/RecycleObject.h"
 #include "framework/RecycleObjectFactory.h"
 
@@ -45,11 +44,9 @@ class RecycleObjectPool : public IPoolInfo {
   void MaxCapacity(uint32_t value) { m_MaxCapacity = value; }
 
   T* Spawn() {
-    if (m_FreePool.empty()) Create(m_ExtendNub);
-    if (m_FreePool.empty()) throw CorvaneException("Spawn: the pool has no free object and cannot grow");
-    m_UsedPool.splice(m_UsedPool.end(), m_FreePool, m_FreePool.begin());
-    Counted();
-    T* obj = m_UsedPool.back().get();
+    if (!m_Lists.HasFree()) Create(m_ExtendNub);
+    if (!m_Lists.HasFree()) throw CorvaneException("Spawn: the pool has no free object and cannot grow");
+    T* obj = m_Lists.TakeFree().get();
     obj->OnSpawn();
     return obj;
   }
@@ -59,26 +56,15 @@ class RecycleObjectPool : public IPoolInfo {
   void UnSpawn(T* content) {
     if (!content) throw CorvaneException("UnSpawn Null");
     content->OnUnspawn();
-    for (auto it = m_UsedPool.begin(); it != m_UsedPool.end(); ++it) {
-      if (it->get() == content) {
-        m_FreePool.splice(m_FreePool.end(), m_UsedPool, it);
-        Counted();
-        return;
-      }
+    if (!m_Lists.Return([&](const std::unique_ptr<T>& held) { return held.get() == content; })) {
+      throw CorvaneException("UnSpawn Null");
     }
-    throw CorvaneException("UnSpawn Null");
   }
 
   // Releases every object, free ones first, and destroys them, so that no later
   // Spawn hands out a released object.
   void Free() {
-    std::list<std::unique_ptr<T>> free = std::move(m_FreePool);
-    std::list<std::unique_ptr<T>> used = std::move(m_UsedPool);
-    m_FreePool.clear();
-    m_UsedPool.clear();
-    Counted();
-    for (auto& obj : free) obj->Release();
-    for (auto& obj : used) obj->Release();
+    for (auto& obj : m_Lists.TakeAll()) obj->Release();
   }
 
   const std::string& Name() const override {
@@ -103,8 +89,8 @@ class RecycleObjectPool : public IPoolInfo {
     return text;
   }
 
-  size_t FreeCount() const { return m_FreeCount.load(std::memory_order_relaxed); }
-  size_t UsedCount() const { return m_UsedCount.load(std::memory_order_relaxed); }
+  size_t FreeCount() const { return m_Lists.FreeCount(); }
+  size_t UsedCount() const { return m_Lists.UsedCount(); }
 
  protected:
   uint32_t ExtendNub() const { return m_ExtendNub; }
@@ -116,24 +102,16 @@ class RecycleObjectPool : public IPoolInfo {
       std::unique_ptr<T> obj = m_RcFactory->CreateObject();
       if (!obj) throw CorvaneException("RecycleObjectFactory made no object");
       obj->Init();
-      m_FreePool.push_back(std::move(obj));
-      Counted();
+      m_Lists.AddFree(std::move(obj));
     }
-  }
-  void Counted() {
-    m_FreeCount.store(m_FreePool.size(), std::memory_order_relaxed);
-    m_UsedCount.store(m_UsedPool.size(), std::memory_order_relaxed);
   }
 
   uint32_t m_InitialCapacity;
   uint32_t m_MaxCapacity;
   uint32_t m_ExtendNub;
-  std::list<std::unique_ptr<T>> m_FreePool;
-  std::list<std::unique_ptr<T>> m_UsedPool;
+  PoolLists<std::unique_ptr<T>> m_Lists;
   RecycleObjectFactory<T>* m_RcFactory;
   mutable std::string m_Name;  // computed on first read
-  std::atomic<size_t> m_FreeCount{0};
-  std::atomic<size_t> m_UsedCount{0};
 };
 
 }  // namespace Corvane
