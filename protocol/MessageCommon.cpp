@@ -163,8 +163,14 @@ bool MayHoldText(const pb::Descriptor* type) {
     }
     return t;
   }();
+  // Each thread encodes the same few classes over and over.
+  thread_local const pb::Descriptor* lastType = nullptr;
+  thread_local bool lastResult = true;
+  if (type == lastType) return lastResult;
   auto it = table.find(type);
-  return it == table.end() || it->second;  // unknown classes are walked
+  lastResult = it == table.end() || it->second;  // unknown classes are walked
+  lastType = type;
+  return lastResult;
 }
 
 template <class Record, class Visit>

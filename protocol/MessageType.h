@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace Corvane {
 
@@ -32,7 +33,7 @@ class MessageType {
   std::string Name() const { return m_Prototype ? m_Prototype->GetDescriptor()->name() : ""; }
   // True when the record is exactly of this class.
   bool IsTypeOf(const google::protobuf::Message& record) const {
-    return m_Prototype && record.GetDescriptor() == m_Prototype->GetDescriptor();
+    return m_Prototype && typeid(record) == typeid(*m_Prototype);
   }
   // A new, empty record of this class.
   std::unique_ptr<google::protobuf::Message> New() const {

@@ -81,18 +81,18 @@ void MsgBase::SerializeToStream(const Record& body) {
     source = repaired.get();
   }
 
-  m_SteamBuffer.ResetStream();
-  m_head.SerializeByStream(m_SteamBuffer);  // placeholder, patched below
+  // The size is known before anything is written, so head and body go into the one
+  // stream in a single pass.
   const std::size_t size = source->ByteSizeLong();
-  if (size > MsgHead::MaxBodyLength) {
-    m_SteamBuffer.ResetStream();
+  m_SteamBuffer.ResetStream();
+  if (size > MsgHead::MaxBodyLength)
     throw CorvaneException("Message " + std::to_string(m_head.m_msgid) + " body of " +
                            std::to_string(size) + " bytes exceeds the frame limit.");
-  }
+  m_head.m_lengh = static_cast<uint32_t>(size);
+  m_head.SerializeByStream(m_SteamBuffer);
   std::span<uint8_t> out = m_SteamBuffer.WriteInPlace(size);
   source->SerializeWithCachedSizesToArray(out.data());
-  m_head.m_lengh = static_cast<uint32_t>(size);
-  m_head.SerializeByStreamPos(m_SteamBuffer, 0);  // position ends at 8: encoded
+  m_SteamBuffer.SetPosition(MsgHead::Length);  // just after the head: encoded
 }
 
 bool MsgBase::CheckMsgHead(std::span<const uint8_t> bytes) {

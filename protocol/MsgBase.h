@@ -15,6 +15,7 @@
 #include <memory>
 #include <span>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "protocol/IM_Recycle.h"
@@ -121,8 +122,8 @@ class MsgBase final : public IM_Recycle {
       body = MsgBody();
     } else {
       if (!MsgBody() && !Deserialize(MessageType::Of<T>())) return nullptr;
-      // Generated classes are final: the same descriptor means exactly this class.
-      if (MsgBody()->GetDescriptor() == T::descriptor()) body = static_cast<T*>(MsgBody());
+      Record* held = MsgBody();
+      if (typeid(*held) == typeid(T)) body = static_cast<T*>(held);  // exactly this class
     }
     if (!body) return nullptr;
     // A pooled sending-side body is not shared: the pointer is valid while the
