@@ -1,8 +1,28 @@
 #include "services/camera/CameraManagerComponent.h"
 
+#include "platform/host/Display.h"
+#include "platform/host/Engine.h"
+#include "services/camera/HostCameraLens.h"
 #include "services/quality/QualityManager.h"
 
 namespace Corvane {
+
+CameraManagerComponent::CameraManagerComponent() {
+  m_Locator = [this](const std::string& name) -> ICameraLens* {
+    auto& own = name == "UICamera" ? m_OwnUI : m_OwnMain;
+    Host::GameObject* object = Host::GameObject::Find(name);
+    Host::Camera* camera = object ? object->GetComponent<Host::Camera>() : nullptr;
+    own = camera ? std::make_unique<HostCameraLens>(*camera) : nullptr;
+    return own.get();
+  };
+  m_Screen = [](int& width, int& height) {
+    const auto& display = Host::Engine::Current().GetDisplay();
+    width = display.Width();
+    height = display.Height();
+  };
+}
+
+CameraManagerComponent::~CameraManagerComponent() = default;
 
 float CameraManagerComponent::OrthographicSize() { return QualityManager::Design_Height / PixelsPerUnit; }
 

@@ -2,13 +2,15 @@
 // The main (world) camera and the UI camera of the scenes, and the fit of the main
 // camera's orthographic size to the screen against the design resolution.
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "framework/Singleton.h"
 #include "services/camera/ICameraLens.h"
 
 namespace Corvane {
 
-class CameraManagerComponent {
+class CameraManagerComponent : public Singleton<CameraManagerComponent> {
  public:
   // Finds the camera on the scene object of that name; none when there is none.
   using Locator = std::function<ICameraLens*(const std::string& objectName)>;
@@ -16,8 +18,11 @@ class CameraManagerComponent {
 
   static constexpr float PixelsPerUnit = 200.0f;
 
+  // The scene's component: host cameras by object name, the host display's size.
+  CameraManagerComponent();
   CameraManagerComponent(Locator locator, ScreenSize screen)
       : m_Locator(std::move(locator)), m_Screen(std::move(screen)) {}
+  ~CameraManagerComponent() override;
 
   // Cached; looked up again by name once the cached camera is gone.
   ICameraLens* Main_Camera() { return Find(m_Main_Camera, "Main Camera"); }
@@ -39,6 +44,9 @@ class CameraManagerComponent {
     return cached;
   }
 
+  // Lenses over the host's cameras, owned here when the default locator made them.
+  std::unique_ptr<ICameraLens> m_OwnMain;
+  std::unique_ptr<ICameraLens> m_OwnUI;
   Locator m_Locator;
   ScreenSize m_Screen;
   ICameraLens* m_Main_Camera = nullptr;

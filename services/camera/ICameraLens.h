@@ -13,6 +13,7 @@ class ICameraLens {
   virtual float OrthographicSize() const = 0;
   virtual void SetOrthographicSize(float size) = 0;
   virtual void SetPosition(const Host::Vector3& position) = 0;
+  virtual Host::Vector3 Position() const = 0;  // world position
   // Orthographic 2D drawing: solid opaque black clear, the culling mask, the given
   // size, forward rendering, depth -10, default projection.
   virtual void SetOrthographic2D(int cullingMask, float size) = 0;

@@ -4,6 +4,8 @@
 
 #include "framework/XmlUtils.h"
 #include "platform/host/DataAsset.h"
+#include "services/resources/ResourcesManagerComponent.h"
+#include "services/tables/TableManagerComponent.h"
 #include "services/tables/GoldShop_Table.h"
 #include "services/tables/Gift_Table.h"
 #include "services/tables/Head_Table.h"
@@ -19,6 +21,18 @@
 #include "services/tables/UI_Table.h"
 
 namespace Corvane {
+
+TableManager& ConfigManagerComponent::Tables() {
+  if (!m_Tables) m_Tables = TableManagerComponent::Instance()->TableManager();
+  if (!m_Tables) throw CorvaneException("TableManager NULL ");
+  return *m_Tables;
+}
+
+ResourcesManagerMoudle& ConfigManagerComponent::Resources() {
+  if (!m_Resources) m_Resources = ResourcesManagerComponent::Instance()->ResourcesManagerMoudle();
+  if (!m_Resources) throw CorvaneException("m_rmm NULL ");
+  return *m_Resources;
+}
 
 bool ConfigManagerComponent::ReLoadTable() {
   AddTable<Prop_Table>(2000);
@@ -37,10 +51,10 @@ bool ConfigManagerComponent::ReLoadTable() {
   for (const auto& t : TableTypes::Registered()) {
     auto table = t.factory();
     Prepare(*table, t.name, t.assetId);
-    m_Tables.AddOrUpdateTable(std::move(table));
+    Tables().AddOrUpdateTable(std::move(table));
   }
-  m_Tables.LoadAllTable([this](int assetId) {
-    auto text = m_Resources.LoadAssetById<TextAsset>(assetId);
+  Tables().LoadAllTable([this](int assetId) {
+    auto text = Resources().LoadAssetById<TextAsset>(assetId);
     if (!text) throw CorvaneException("table asset " + std::to_string(assetId) + " is not a text asset");
     return text->Text();
   });
@@ -48,7 +62,7 @@ bool ConfigManagerComponent::ReLoadTable() {
 }
 
 bool ConfigManagerComponent::ReLoadConfig() {
-  auto text = m_Resources.LoadResourcesAssetDirectly<TextAsset>(GameConfigPath);
+  auto text = Resources().LoadResourcesAssetDirectly<TextAsset>(GameConfigPath);
   if (!text) throw CorvaneException(std::string("GameConfig not found: ") + GameConfigPath);
   const auto& bytes = text->Text();
   auto config = XmlUtils::XmlDeserialize<GameConfig>(
@@ -57,8 +71,8 @@ bool ConfigManagerComponent::ReLoadConfig() {
 
   // A missing colour asset is no error: rank colours fall back to white.
   m_ColorAsset.reset();
-  if (m_Resources.GetAssetPackage().Find(ColorAssetId)) {
-    auto asset = m_Resources.LoadAssetById<HostAsset>(ColorAssetId);
+  if (Resources().GetAssetPackage().Find(ColorAssetId)) {
+    auto asset = Resources().LoadAssetById<HostAsset>(ColorAssetId);
     if (auto data = std::dynamic_pointer_cast<Host::DataAsset>(asset))
       m_ColorAsset = std::make_shared<Corvane::ColorAsset>(Corvane::ColorAsset::FromJson(data->Data()));
     else if (auto text = std::dynamic_pointer_cast<TextAsset>(asset))

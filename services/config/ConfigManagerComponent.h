@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Singleton.h"
 #include "services/config/ColorAsset.h"
 #include "services/config/GameConfig.h"
 #include "services/resources/ResourcesManagerMoudle.h"
@@ -14,13 +15,16 @@
 
 namespace Corvane {
 
-class ConfigManagerComponent {
+class ConfigManagerComponent : public Singleton<ConfigManagerComponent> {
  public:
   static constexpr int ColorAssetId = 4103;
   static constexpr const char* GameConfigPath = "Login/GameConfig";
 
+  // The scene's component: the table registry and resource module of the
+  // manager components.
+  ConfigManagerComponent() = default;
   ConfigManagerComponent(TableManager& tables, ResourcesManagerMoudle& resources)
-      : m_Tables(tables), m_Resources(resources) {}
+      : m_Tables(&tables), m_Resources(&resources) {}
 
   // Creates a fresh T under its class name and asset id and registers it,
   // replacing a table of that name.
@@ -28,7 +32,7 @@ class ConfigManagerComponent {
   void AddTable(int assetid) {
     auto table = TableTypes::Wrap(std::make_shared<T>());
     Prepare(*table, TableTypeName<T>(), assetid);
-    m_Tables.AddOrUpdateTable(std::move(table));
+    Tables().AddOrUpdateTable(std::move(table));
   }
 
   // Registers every table again (fresh and unloaded): the game's own, then those of
@@ -47,8 +51,11 @@ class ConfigManagerComponent {
     table.SetIsLoad(false);
   }
 
-  TableManager& m_Tables;
-  ResourcesManagerMoudle& m_Resources;
+  TableManager& Tables();
+  ResourcesManagerMoudle& Resources();
+
+  TableManager* m_Tables = nullptr;
+  ResourcesManagerMoudle* m_Resources = nullptr;
   std::shared_ptr<GameConfig> m_GameConfig;
   std::shared_ptr<Corvane::ColorAsset> m_ColorAsset;
 };

@@ -2,7 +2,25 @@
 
 #include <stdexcept>
 
+#include "services/camera/CameraManagerComponent.h"
+#include "services/quality/HostDisplay.h"
+#include "services/quality/UIManagerComponent.h"
+
 namespace Corvane {
+
+QualityManager::QualityManager() : m_OwnDisplay(std::make_unique<HostDisplay>()), m_Display(m_OwnDisplay.get()) {
+  m_CheckFactor = [] {
+    UIManagerComponent::SetUIFactor();
+    CameraManagerComponent::Instance()->SetFactor();
+  };
+}
+
+QualityManager::~QualityManager() = default;
+
+SettingData& QualityManager::GetSettingData() {
+  if (!m_Settings) m_Settings = SettingComponent::Instance();
+  return m_Settings->GetSettingData();
+}
 
 void QualityManager::SetQualityLvl(QualityLvl level) {
   GetSettingData().m_qulitylvl = level;
@@ -10,18 +28,18 @@ void QualityManager::SetQualityLvl(QualityLvl level) {
 }
 
 void QualityManager::SetFrameRate(FrameRate frameRate) {
-  m_Display.SetVSyncCount(0);
+  m_Display->SetVSyncCount(0);
   GetSettingData().m_FrameFrameRate = frameRate;
   switch (frameRate) {
-    case FrameRate::E_60: m_Display.SetTargetFrameRate(60); break;
-    case FrameRate::E_90: m_Display.SetTargetFrameRate(90); break;
-    case FrameRate::E_120: m_Display.SetTargetFrameRate(120); break;
-    default: m_Display.SetTargetFrameRate(-1); break;
+    case FrameRate::E_60: m_Display->SetTargetFrameRate(60); break;
+    case FrameRate::E_90: m_Display->SetTargetFrameRate(90); break;
+    case FrameRate::E_120: m_Display->SetTargetFrameRate(120); break;
+    default: m_Display->SetTargetFrameRate(-1); break;
   }
 }
 
 void QualityManager::SetResolution(int width, int height, bool fullscreen) {
-  m_Display.SetResolution(width, height, fullscreen);
+  m_Display->SetResolution(width, height, fullscreen);
   auto& data = GetSettingData();
   data.m_Resolution_Width = width;
   data.m_Resolution_Height = height;
@@ -29,11 +47,11 @@ void QualityManager::SetResolution(int width, int height, bool fullscreen) {
 }
 
 void QualityManager::CheckScreen() {
-  auto resolutions = m_Display.Resolutions();
+  auto resolutions = m_Display->Resolutions();
   if (resolutions.empty()) throw std::out_of_range("CheckScreen: the host lists no resolution");
   const DisplayResolution& first = resolutions.front();
-  int w = m_Display.ScreenWidth();
-  int h = m_Display.ScreenHeight();
+  int w = m_Display->ScreenWidth();
+  int h = m_Display->ScreenHeight();
   if (w >= first.width && h >= first.height) {
     if (w != m_pre_w || h != m_pre_h) {
       m_pre_w = w;

@@ -2,6 +2,7 @@
 // Applies the settings to the host at start-up: the frame rate, and the camera
 // fitted to the screen.
 #include <functional>
+#include <memory>
 
 #include "framework/CorvaneModule.h"
 #include "services/quality/IDisplay.h"
@@ -15,12 +16,16 @@ class QualityManager : public CorvaneModule {
   static constexpr float Design_Width = 1920.0f;
   static constexpr float Design_Height = 1080.0f;
 
+  // The registry's module: the settings component, the host display, and the UI
+  // and camera components fitted to the screen.
+  QualityManager();
   // checkFactor adapts the UI and the main camera to the screen.
   QualityManager(SettingComponent& settings, IDisplay& display, std::function<void()> checkFactor)
-      : m_Settings(settings), m_Display(display), m_CheckFactor(std::move(checkFactor)) {}
+      : m_Settings(&settings), m_Display(&display), m_CheckFactor(std::move(checkFactor)) {}
+  ~QualityManager() override;
 
   int32_t Priority() const override { return -10; }
-  SettingData& GetSettingData() { return m_Settings.GetSettingData(); }
+  SettingData& GetSettingData();
 
   // Stores the level and applies the stored frame rate again.
   void SetQualityLvl(QualityLvl level);
@@ -38,8 +43,9 @@ class QualityManager : public CorvaneModule {
   void Update(float, float) override {}
 
  private:
-  SettingComponent& m_Settings;
-  IDisplay& m_Display;
+  SettingComponent* m_Settings = nullptr;  // the singleton when not given
+  std::unique_ptr<IDisplay> m_OwnDisplay;
+  IDisplay* m_Display = nullptr;
   std::function<void()> m_CheckFactor;
   int m_pre_w = 0;  // the last screen size CheckScreen saw
   int m_pre_h = 0;

@@ -39,6 +39,7 @@ class ResourcesManagerMoudle : public CorvaneModule {
   // The host's asset layer and the folder bundles are stored in.
   void SetAssetHost(std::shared_ptr<IAssetHost> host) { m_Host = std::move(host); }
   IAssetHost& Host() const;
+  bool HasAssetHost() const { return m_Host != nullptr; }
   void SetPersistentDataPath(std::string path) { m_PersistentDataPath = std::move(path); }
   // The clock the idle expiry measures with; tests pass a fake one.
   void SetClock(Clock clock) { m_Clock = std::move(clock); }

@@ -7,8 +7,12 @@
 #include <system_error>
 
 #include "framework/DebugHandler.h"
+#include "platform/host/Engine.h"
 
 namespace Corvane {
+
+SettingComponent::SettingComponent()
+    : m_PersistentDataPath(Host::Engine::Current().App().PersistentDataPath().string()) {}
 
 SettingData& SettingComponent::GetSettingData() {
   if (m_settingdata) return *m_settingdata;

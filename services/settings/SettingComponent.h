@@ -4,14 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "framework/Singleton.h"
 #include "services/settings/SettingData.h"
 
 namespace Corvane {
 
-class SettingComponent {
+class SettingComponent : public Singleton<SettingComponent> {
  public:
   static constexpr const char* Str_Setting = "/SettingData.txt";
 
+  // The scene's component: the host's persistent data folder.
+  SettingComponent();
   explicit SettingComponent(std::string persistentDataPath) : m_PersistentDataPath(std::move(persistentDataPath)) {}
 
   // The record: read from the file; a missing, empty, unreadable or corrupt file

@@ -113,6 +113,7 @@ TEST_F(SampleContent, RowsNameOnlyAssetsAndRowsThatExist) {
 }
 
 TEST(SampleBundles, TheStartUpLoadsEverythingFromTheBundles) {
+  Host::Engine engine;  // its frame clock paces the background opens
   Corvane::Testing::RegisterLockstepTables();
   Host::Resources::SetRoot(ContentFolder());  // the game config stays a built-in resource
   ResourcesManagerMoudle rmm;
@@ -126,7 +127,7 @@ TEST(SampleBundles, TheStartUpLoadsEverythingFromTheBundles) {
   for (const char* name : {"ui", "audio", "common", "json", "skin"}) {
     auto routine = rmm.LoadAssetBundleAsync(name, nullptr);
     // One step per host frame: background opens finish in a later frame.
-    for (int frame = 0; frame < 100 && routine->MoveNext(); ++frame) Host::Engine::Current().GetTime().Advance(1 / 30.0f);
+    for (int frame = 0; frame < 100 && routine->MoveNext(); ++frame) engine.GetTime().Advance(1 / 30.0f);
     EXPECT_NE(rmm.GetLoadedAssetBundle(name), nullptr) << name;
   }
   EXPECT_EQ(rmm.ReferencedCount("json"), 1);    // already loaded by init

@@ -154,6 +154,7 @@ struct FakeLens : ICameraLens {
   float OrthographicSize() const override { return size; }
   void SetOrthographicSize(float s) override { size = s; }
   void SetPosition(const Host::Vector3& p) override { position = p; }
+  Host::Vector3 Position() const override { return position; }
   void SetOrthographic2D(int cullingMask, float s) override {
     mask = cullingMask;
     size = s;

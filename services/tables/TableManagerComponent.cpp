@@ -1,0 +1,27 @@
+#include "services/tables/TableManagerComponent.h"
+
+#include "services/ServiceModules.h"
+#include "services/resources/ResourcesManagerComponent.h"
+
+namespace Corvane {
+
+void TableManagerComponent::Awake() {
+  m_tbm = ServiceModules::Get<Corvane::TableManager>();
+  if (!m_tbm) throw CorvaneException("TableManager NULL ");
+}
+
+Corvane::TableManager* TableManagerComponent::TableManager() {
+  if (!m_tbm) m_tbm = ServiceModules::Get<Corvane::TableManager>();
+  return m_tbm;
+}
+
+void TableManagerComponent::LoadAllTable() {
+  auto* rmm = ResourcesManagerComponent::Instance()->ResourcesManagerMoudle();
+  TableManager()->LoadAllTable([rmm](int assetId) {
+    auto text = rmm->LoadAssetById<TextAsset>(assetId);
+    if (!text) throw CorvaneException("table asset " + std::to_string(assetId) + " is not a text asset");
+    return text->Text();
+  });
+}
+
+}  // namespace Corvane
