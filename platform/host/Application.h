@@ -1,7 +1,9 @@
 #pragma once
 // Process-level host settings: the persistent data folder, the garbage-collector
-// switch, run-in-background, the sleep time-out, and the quit request.
+// switch, run-in-background, the sleep time-out, opening a web address, and the
+// quit request.
 #include <filesystem>
+#include <string>
 
 namespace Host {
 
@@ -24,6 +26,10 @@ class Application {
   int SleepTimeout() const { return m_SleepTimeout; }
   void SetSleepTimeout(int timeout) { m_SleepTimeout = timeout; }
 
+  // Headless nothing opens; the last address asked for is kept for tests.
+  void OpenURL(std::string url) { m_LastOpenedURL = std::move(url); }
+  const std::string& LastOpenedURL() const { return m_LastOpenedURL; }
+
   void Quit() { m_QuitRequested = true; }
   bool QuitRequested() const { return m_QuitRequested; }
   bool IsPaused() const { return m_Paused; }
@@ -38,6 +44,7 @@ class Application {
   bool m_QuitRequested = false;
   bool m_Paused = false;
   bool m_Focused = true;
+  std::string m_LastOpenedURL;
 };
 
 }  // namespace Host

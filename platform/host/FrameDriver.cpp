@@ -56,6 +56,7 @@ void FrameDriver::Step(float unscaledSeconds) {
   RoutineRunner& routines = m_Engine.Routines();
   routines.BeginFrame(time.FrameCount(), time.TimeSinceStart(), time.UnscaledTimeSinceStart());
   m_Engine.GetInput().BeginFrame();
+  m_Engine.Graph().RunPendingOperations();
   CallAll(Hook::Start);
   CallAll(Hook::Update);
   routines.AfterUpdate();

@@ -1,6 +1,6 @@
 #pragma once
 // Runs frames. One frame: the clock advances; input takes the events queued since
-// the last frame; every active component gets Start (once) and Update; routines
+// the last frame; queued scene loads and unloads run; every active component gets Start (once) and Update; routines
 // waiting for the next frame or for time resume; tweens advance by the rendered
 // (scaled) time; every component gets LateUpdate; routines waiting for the end of
 // the frame resume; destroyed objects are freed.

@@ -38,6 +38,10 @@ class GameObject final : public Object {
   const std::string& Name() const { return m_Name; }
   void SetName(std::string name) { m_Name = std::move(name); }
 
+  // The layer (0..31) that physics queries and cameras filter by.
+  int Layer() const { return m_Layer; }
+  void SetLayer(int layer) { m_Layer = layer < 0 || layer > 31 ? 0 : layer; }
+
   bool ActiveSelf() const { return m_ActiveSelf; }
   bool ActiveInHierarchy() const;
   void SetActive(bool active);
@@ -107,6 +111,7 @@ class GameObject final : public Object {
   SceneGraph& m_Graph;
   std::string m_Name;
   bool m_ActiveSelf = true;
+  int m_Layer = 0;
   Transform m_Transform;
   std::vector<std::unique_ptr<Component>> m_Components;
   Scene* m_Scene = nullptr;  // set on roots only

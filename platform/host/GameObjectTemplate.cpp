@@ -4,6 +4,7 @@
 #include "platform/host/GameObject.h"
 #include "platform/host/HostException.h"
 #include "platform/host/JsonFields.h"
+#include "platform/host/LayerMask.h"
 #include "platform/host/SceneGraph.h"
 
 namespace Host {
@@ -18,13 +19,23 @@ struct Reader {
     if (++nodes > GameObjectTemplate::kMaxNodes) throw HostException(where + ": too many objects");
     JsonFields f(json, where);
     if (depth == 0) {
-      f.AllowOnly({"type", "name", "active", "position", "rotation", "scale", "components", "children"});
+      f.AllowOnly({"type", "name", "active", "layer", "position", "rotation", "scale", "components", "children"});
       if (f.Has("type") && f.String("type") != "SceneObject") f.Fail("type", "must be \"SceneObject\"");
     } else {
-      f.AllowOnly({"name", "active", "position", "rotation", "scale", "components", "children"});
+      f.AllowOnly({"name", "active", "layer", "position", "rotation", "scale", "components", "children"});
     }
     node.name = f.String("name", "GameObject");
     node.active = f.Bool("active", true);
+    if (f.Has("layer")) {
+      // A layer number or a layer name.
+      if (json["layer"].is_string()) {
+        node.layer = LayerMask::NameToLayer(f.String("layer"));
+        if (node.layer < 0) f.Fail("layer", "names no layer");
+      } else {
+        node.layer = f.Int("layer");
+        if (node.layer < 0 || node.layer > 31) f.Fail("layer", "must be 0 to 31");
+      }
+    }
     node.position = f.Vec3("position");
     node.rotation = f.Vec3("rotation");
     node.scale = f.Vec3("scale", Vector3::One());
@@ -57,6 +68,7 @@ void Build(SceneGraph& graph, const GameObjectTemplate::Node& node, const std::s
   t.SetLocalPosition(node.position);
   t.SetLocalEulerAngles(node.rotation);
   t.SetLocalScale(node.scale);
+  go.SetLayer(node.layer);
   go.SetActive(node.active);
   for (size_t i = 0; i < node.components.size(); ++i) {
     const auto& spec = node.components[i];

@@ -3,7 +3,8 @@
 // pose, active flag and components. Instantiate makes a fresh, independent copy in
 // the scene; the template itself never changes.
 //
-//   {"type": "SceneObject", "name": "Player", "active": true, "position": [0, 0, 0], "rotation": [0, 0, 90],
+//   {"type": "SceneObject", "name": "Player", "active": true, "layer": "Player",
+//    "position": [0, 0, 0], "rotation": [0, 0, 90],
 //    "scale": [1, 1, 1], "components": [{"type": "SpriteRenderer", "sortingOrder": 2}],
 //    "children": [{"name": "Text_Name", ...}]}
 //
@@ -38,6 +39,7 @@ class GameObjectTemplate final : public AssetOf<GameObjectTemplate> {
   struct Node {
     std::string name;
     bool active = true;
+    int layer = 0;
     Vector3 position;
     Vector3 rotation;  // Euler degrees
     Vector3 scale = Vector3::One();

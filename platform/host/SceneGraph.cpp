@@ -265,6 +265,37 @@ bool SceneGraph::UnloadScene(const std::string& name) {
   return true;
 }
 
+std::shared_ptr<AsyncOperation> SceneGraph::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+  if (m_Builders.find(name) == m_Builders.end()) throw HostException("scene '" + name + "' is not registered");
+  auto op = std::make_shared<AsyncOperation>();
+  op->m_Work = [this, name, mode] { LoadScene(name, mode); };
+  m_Operations.push_back(op);
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneGraph::UnloadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->m_Work = [this, name] {
+    if (!UnloadScene(name)) throw HostException("scene '" + name + "' is not loaded");
+  };
+  m_Operations.push_back(op);
+  return op;
+}
+
+void SceneGraph::RunPendingOperations() {
+  std::vector<std::shared_ptr<AsyncOperation>> ops;
+  ops.swap(m_Operations);  // work queued by the work itself waits a frame
+  for (auto& op : ops) {
+    try {
+      op->m_Work();
+    } catch (const std::exception& e) {
+      op->m_Error = e.what();
+    }
+    op->m_Work = nullptr;
+    op->m_Done = true;
+  }
+}
+
 Scene* SceneGraph::GetSceneByName(std::string_view name) const {
   for (const auto& s : m_Scenes)
     if (s->m_Name == name) return s.get();

@@ -13,6 +13,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/host/AsyncOperation.h"
 #include "platform/host/GameObject.h"
 #include "platform/host/Handle.h"
 #include "platform/host/ObjectId.h"
@@ -52,6 +53,12 @@ class SceneGraph {
   Scene& LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   // Destroys the scene's objects. False when no loaded scene has that name.
   bool UnloadScene(const std::string& name);
+  // The same at the start of the next frame (RunPendingOperations). A name that is
+  // not registered throws at once.
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
+  std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+  // Called by the frame driver as each frame begins.
+  void RunPendingOperations();
   Scene* GetSceneByName(std::string_view name) const;
   Scene& ActiveScene() const { return *m_Active; }
   bool SetActiveScene(Scene& scene);
@@ -123,6 +130,7 @@ class SceneGraph {
   std::map<std::string, SceneBuilder, std::less<>> m_Builders;
   int m_BatchDepth = 0;
   std::vector<ObjectId> m_Pending;  // components waiting for the batch to end
+  std::vector<std::shared_ptr<AsyncOperation>> m_Operations;
   size_t m_DeadComponents = 0;      // ids in m_ComponentOrder that no longer resolve
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host/Engine.h"
+#include "platform/host/HostException.h"
 #include "platform/host/LogConsole.h"
 
 namespace {
@@ -114,6 +115,28 @@ TEST_F(FrameDriverTest, DestroyedObjectsAreFreedAtTheEndOfTheFrame) {
   engine.Driver().Step(0.02f);
   EXPECT_EQ(log, Log{});
   EXPECT_EQ(engine.Graph().ComponentOrder().size(), 0u);
+}
+
+TEST_F(FrameDriverTest, AsyncSceneLoadsRunAtTheStartOfTheNextFrame) {
+  // The logo start: load "1" additively, later unload "Logo"; kept objects stay.
+  engine.Graph().RegisterScene("Logo", [](Scene&) { GameObject::Create("logo"); });
+  engine.Graph().RegisterScene("1", [](Scene&) { GameObject::Create("entry").DontDestroyOnLoad(); });
+  engine.Graph().LoadScene("Logo");
+  auto load = engine.Graph().LoadSceneAsync("1");
+  EXPECT_FALSE(load->IsDone());
+  EXPECT_EQ(engine.Graph().Find("entry"), nullptr);
+  engine.Driver().Step(0.02f);
+  EXPECT_TRUE(load->Succeeded());
+  EXPECT_NE(engine.Graph().Find("entry"), nullptr);
+  auto unload = engine.Graph().UnloadSceneAsync("Logo");
+  auto again = engine.Graph().UnloadSceneAsync("Logo");
+  engine.Driver().Step(0.02f);
+  EXPECT_TRUE(unload->Succeeded());
+  EXPECT_TRUE(again->IsDone());
+  EXPECT_FALSE(again->Succeeded());
+  EXPECT_EQ(engine.Graph().Find("logo"), nullptr);
+  EXPECT_NE(engine.Graph().Find("entry"), nullptr);
+  EXPECT_THROW(engine.Graph().LoadSceneAsync("2"), HostException);
 }
 
 TEST(ApplicationTest, PersistentDataFolderDefaultsUnderTheUsersDataDirectory) {

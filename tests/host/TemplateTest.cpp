@@ -10,6 +10,7 @@
 #include "platform/host/Engine.h"
 #include "platform/host/FrameDriver.h"
 #include "platform/host/HostException.h"
+#include "platform/host/LayerMask.h"
 #include "platform/host/Resources.h"
 #include "platform/host/TextAsset.h"
 #include "tools/bundletool/BundleLayout.h"
@@ -48,7 +49,7 @@ class TemplateTest : public ::testing::Test {
 };
 
 constexpr const char* kPlayer = R"({
-  "type": "SceneObject", "name": "Player", "position": [1, 2, 0], "scale": [2, 2, 1],
+  "type": "SceneObject", "name": "Player", "layer": "Player", "position": [1, 2, 0], "scale": [2, 2, 1],
   "components": [{"type": "Label", "text": "hi", "size": 3}],
   "children": [
     {"name": "Body", "children": [{"name": "Head", "active": false,
@@ -62,6 +63,7 @@ TEST_F(TemplateTest, InstancesAreIndependentDeepCopies) {
   GameObject& a = tpl->Instantiate();
   GameObject& b = tpl->Instantiate(&a.GetTransform());
   EXPECT_EQ(a.Name(), "Player");
+  EXPECT_EQ(a.Layer(), LayerMask::NameToLayer("Player"));
   EXPECT_EQ(a.GetTransform().LocalPosition(), (Vector3{1, 2, 0}));
   EXPECT_EQ(a.GetComponent<Label>()->text, "hi");
   EXPECT_EQ(a.GetComponent<Label>()->size, 3);
@@ -89,6 +91,8 @@ TEST_F(TemplateTest, BadTemplatesNameThePlace) {
       {R"({"children": [{"active": "yes"}]})", "/children/0/active"},
       {R"({"components": [{"text": "no type"}]})", "/components/0: missing component type"},
       {R"({"type": "Sprite"})", "/type"},
+      {R"({"layer": "Nowhere"})", "/layer: names no layer"},
+      {R"({"layer": 40})", "/layer: must be 0 to 31"},
   };
   for (const Case& c : cases) {
     try {
