@@ -20,6 +20,9 @@ class Application {
   // Headless there is no collector; the flag records what the program asked for.
   bool GarbageCollectorEnabled() const { return m_GarbageCollector; }
   void SetGarbageCollectorEnabled(bool enabled) { m_GarbageCollector = enabled; }
+  // A full collection asked for (counted; nothing to collect headless).
+  void CollectGarbage() { ++m_Collections; }
+  int CollectionCount() const { return m_Collections; }
 
   bool RunInBackground() const { return m_RunInBackground; }
   void SetRunInBackground(bool run) { m_RunInBackground = run; }
@@ -39,6 +42,7 @@ class Application {
   friend class FrameDriver;
   std::filesystem::path m_PersistentDataPath;
   bool m_GarbageCollector = true;
+  int m_Collections = 0;
   bool m_RunInBackground = false;
   int m_SleepTimeout = -2;  // the system setting
   bool m_QuitRequested = false;

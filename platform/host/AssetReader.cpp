@@ -10,6 +10,7 @@
 #include "platform/host/GameObjectTemplate.h"
 #include "platform/host/HostException.h"
 #include "platform/host/JsonFields.h"
+#include "platform/host/Shader.h"
 #include "platform/host/SkeletonData.h"
 #include "platform/host/SpriteAtlas.h"
 #include "platform/host/TextAsset.h"
@@ -23,7 +24,8 @@ struct TypeName {
 };
 constexpr TypeName kTypes[] = {
     {"SceneObject", AssetKind::Template}, {"Sprite", AssetKind::Sprite},     {"SpriteAtlas", AssetKind::Atlas},
-    {"AudioClip", AssetKind::Audio},      {"SkeletonData", AssetKind::Skeleton}, {"Data", AssetKind::Data},
+    {"AudioClip", AssetKind::Audio},      {"SkeletonData", AssetKind::Skeleton}, {"Shader", AssetKind::Shader},
+    {"Data", AssetKind::Data},
 };
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
@@ -133,6 +135,7 @@ const char* AssetReader::KindName(AssetKind kind) {
     case AssetKind::Atlas: return "atlas";
     case AssetKind::Audio: return "audio";
     case AssetKind::Skeleton: return "skeleton";
+    case AssetKind::Shader: return "shader";
     case AssetKind::Manifest: return "manifest";
   }
   return "text";
@@ -140,7 +143,7 @@ const char* AssetReader::KindName(AssetKind kind) {
 
 bool AssetReader::KindFromName(std::string_view name, AssetKind& kind) {
   for (AssetKind k : {AssetKind::Text, AssetKind::Data, AssetKind::Template, AssetKind::Sprite, AssetKind::Atlas,
-                      AssetKind::Audio, AssetKind::Skeleton, AssetKind::Manifest}) {
+                      AssetKind::Audio, AssetKind::Skeleton, AssetKind::Shader, AssetKind::Manifest}) {
     if (name == KindName(k)) {
       kind = k;
       return true;
@@ -198,6 +201,19 @@ std::shared_ptr<Asset> AssetReader::Decode(AssetKind kind, std::string_view name
       break;
     }
     case AssetKind::Skeleton: asset = DecodeSkeleton(ParseJson(bytes, where), where); break;
+    case AssetKind::Shader: {
+      auto shader = std::make_shared<Shader>();
+      const nlohmann::json json = ParseJson(bytes, where);
+      JsonFields f(json, where);
+      f.AllowOnly({"type", "name", "shader", "floats"});
+      shader->shaderName = f.String("shader", f.String("name", std::string(name)));
+      for (const auto& [key, value] : f.Object("floats").items()) {
+        if (!value.is_number()) f.Fail("floats/" + key, "must be a number");
+        shader->floats[key] = value.get<float>();
+      }
+      asset = shader;
+      break;
+    }
     case AssetKind::Manifest: {
       auto manifest = std::make_shared<AssetBundleManifest>();
       const nlohmann::json json = ParseJson(bytes, where);

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the bytes of a content file into a typed asset. A JSON file whose root is
 // an object with a "type" of the host's ("SceneObject" templates, "Sprite",
-// "SpriteAtlas", "AudioClip", "SkeletonData", "Data") is that kind of asset;
+// "SpriteAtlas", "AudioClip", "SkeletonData", "Shader", "Data") is that kind of asset;
 // every other file is a text asset (tables, configs, anything the program parses
 // itself). Errors name `where`.
 #include <memory>
@@ -12,7 +12,7 @@
 
 namespace Host {
 
-enum class AssetKind { Text, Data, Template, Sprite, Atlas, Audio, Skeleton, Manifest };
+enum class AssetKind { Text, Data, Template, Sprite, Atlas, Audio, Skeleton, Shader, Manifest };
 
 class AssetReader {
  public:

@@ -12,6 +12,7 @@
 #include "platform/host/FrameDriver.h"
 #include "platform/host/GameObjectTemplate.h"
 #include "platform/host/HostException.h"
+#include "platform/host/Shader.h"
 #include "platform/host/SkeletonData.h"
 #include "platform/host/SpriteAtlas.h"
 #include "platform/host/TextAsset.h"
@@ -30,6 +31,7 @@ std::string SampleBundle() {
         R"({"type": "SkeletonData", "animations": [{"name": "win", "duration": 0.5}, "idle"], "skins": ["red"]})");
   w.Add("Atlas", "Atlas/Common.json", R"({"type": "SpriteAtlas", "texture": "page0", "sprites": ["gold", {"name": "gem", "rect": [0, 0, 64, 32]}]})");
   w.Add("ready", "Audio/ready.json", R"({"type": "AudioClip", "length": 1.5})");
+  w.Add("Dissolve", "Shaders/Dissolve.json", R"({"type": "Shader", "shader": "UI/Dissolve", "floats": {"_Amount": 0}})");
   return w.WriteToMemory();
 }
 
@@ -50,6 +52,7 @@ TEST(AssetBundleTest, TypedAssetsLoadByNameOrPath) {
   EXPECT_EQ(atlas->GetSprite("gem")->rect.width, 64.0f);
   EXPECT_EQ(atlas->GetSprite("gold")->texture, "page0");
   EXPECT_FLOAT_EQ(bundle->LoadAsset<AudioClip>("ready")->length, 1.5f);
+  EXPECT_EQ(bundle->LoadAsset<Shader>("Dissolve")->shaderName, "UI/Dissolve");
   // The same object again; another type or a missing name reads as none.
   EXPECT_EQ(bundle->LoadAsset("Panel"), bundle->LoadAsset("UI/Panel"));
   EXPECT_EQ(bundle->LoadAsset<TextAsset>("Panel"), nullptr);
