@@ -1,0 +1,70 @@
+#pragma once
+// Scene-object and 2D-cast helpers used throughout the client. The casts write
+// into buffers the caller owns, so per-frame queries allocate nothing.
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/GameObject.h"
+#include "platform/host/Transform.h"
+#include "platform/host/Vector2.h"
+#include "platform/host/Vector3.h"
+#include "platform/physics2d/PhysicsScene2D.h"
+
+namespace Corvane {
+
+struct HostExtension {
+  using RaycastHit2D = Physics2D::RaycastHit2D;
+
+  // Calls the action with each direct child, the count read again before every step.
+  static void ForeachChild(Host::Transform& transform, const std::function<void(Host::Transform&)>& action);
+  static void DestoryActiveChild(Host::GameObject& object);
+  static void DestoryChildWhereNameContain(Host::GameObject& object, std::string_view text);
+  static void DestoryChildExcept(Host::GameObject& object, std::span<Host::GameObject* const> keep);
+
+  // The value rounded to that many decimals, halves to even (2.5 gives 2, 3.5 gives 4).
+  static float Round(float value, int digits);
+  static void CutOutV3(Host::Transform& transform, int digits);
+
+  // The object at the path below it; none when there is none.
+  static Host::GameObject* FindChild(Host::GameObject& object, std::string_view path);
+  template <class T>
+  static T* GetComponentInChildren(Host::GameObject& object, std::string_view path) {
+    Host::GameObject* found = FindChild(object, path);
+    return found ? found->GetComponentInChildren<T>(true) : nullptr;
+  }
+  template <class T>
+  static T& GetOrAddComponent(Host::GameObject& object) {
+    if (T* existing = object.GetComponent<T>()) return *existing;
+    return object.AddComponent<T>();
+  }
+
+  // 2D casts against the scene's colliders of the mask; the hits go to the
+  // caller's buffer, nearest first, at most its size.
+  static int RaycastAll_NonAlloc(const Physics2D::PhysicsScene2D& scene, Host::Vector2 origin, Host::Vector2 direction,
+                                 float distance, std::span<RaycastHit2D> hits, int layerMask);
+  // A circle of radius `distance` cast over that same distance; a zero direction
+  // is an overlap test.
+  static int CircleCastAll_NonAlloc(const Physics2D::PhysicsScene2D& scene, Host::Vector2 origin,
+                                    Host::Vector2 direction, float distance, std::span<RaycastHit2D> hits,
+                                    int layerMask);
+  static std::vector<RaycastHit2D> RaycastAll(const Physics2D::PhysicsScene2D& scene, Host::Vector2 origin,
+                                              Host::Vector2 direction, float distance, int layerMask);
+  static std::vector<RaycastHit2D> CircleCastAll(const Physics2D::PhysicsScene2D& scene, Host::Vector2 origin,
+                                                 Host::Vector2 direction, float distance, int layerMask);
+  // Three rays: the direction turned by the base rotation, then by it and +angle
+  // and -angle degrees about the forward axis. Hits of a scene object already in
+  // the results are left out; the results stop at the buffer's size (the hits
+  // that do not fit are dropped, never written past it). Returns the count.
+  static int Raycast_Arc(const Physics2D::PhysicsScene2D& scene, Host::Vector2 origin, Host::Vector2 direction,
+                         float distance, std::span<RaycastHit2D> scratch, std::span<RaycastHit2D> results,
+                         int layerMask, Physics2D::FloatQuaternion baseRotation, float angleDegrees);
+  static void RaycastHit2D_Foreach(std::span<const RaycastHit2D> hits, const std::function<void(const RaycastHit2D&)>& action);
+
+  static Host::Vector2 ToVector2(Host::Vector3 v) { return {v.x, v.y}; }
+  static Host::Vector3 ToVector3(Host::Vector2 v) { return {v.x, v.y, 0.0f}; }
+};
+
+}  // namespace Corvane

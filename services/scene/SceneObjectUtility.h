@@ -1,0 +1,33 @@
+#pragma once
+// Making scene objects from templates and asset ids, under a parent.
+#include <string>
+
+#include "platform/host/GameObject.h"
+#include "platform/host/GameObjectTemplate.h"
+
+namespace Corvane {
+
+struct SceneObjectUtility {
+  // The template of that asset id, instantiated. An id absent from the asset table
+  // throws "Asset id<id>"; an asset that is not a template throws
+  // "CreateSceneObject error dont find :<id>".
+  static Host::GameObject& CreateSceneObject(int assetId, Host::GameObject* parent);
+  // A copy named exactly like the template, under the parent (keeping its world
+  // pose), then local scale 1 and local position 0.
+  static Host::GameObject& CreateSceneObject(const Host::GameObjectTemplate& tmpl, Host::GameObject* parent);
+  // A new empty object, under the parent when one is given.
+  static Host::GameObject& CreateSceneObject(Host::GameObject* parent);
+
+  template <class T>
+  static T* CreateAndGetComponent(Host::GameObject* parent, const Host::GameObjectTemplate& tmpl) {
+    return CreateSceneObject(tmpl, parent).GetComponent<T>();
+  }
+  template <class T>
+  static T& CreateComponent(const std::string& name) {
+    Host::GameObject& object = Host::GameObject::Create(name);
+    if (T* existing = object.GetComponent<T>()) return *existing;
+    return object.AddComponent<T>();
+  }
+};
+
+}  // namespace Corvane

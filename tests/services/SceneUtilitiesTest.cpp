@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "framework/CorvaneException.h"
+#include "platform/host/Engine.h"
+#include "platform/host/GameObject.h"
+#include "platform/host/GameObjectTemplate.h"
+#include "services/scene/CollectionExtensionMethods.h"
+#include "services/scene/ExpandMethod.h"
+#include "services/scene/GameScene.h"
+#include "services/scene/HostExtension.h"
+#include "services/scene/SceneManagerComponent.h"
+#include "services/scene/SceneObjectUtility.h"
+
+using namespace Corvane;
+using FixMath::Fix64;
+using FixMath::FixVector2;
+
+TEST(HostExtension, RoundsHalvesToEven) {
+  struct Case {
+    float value;
+    int digits;
+    float rounded;
+  };
+  for (Case c : {Case{2.5f, 0, 2.0f}, Case{3.5f, 0, 4.0f}, Case{-2.5f, 0, -2.0f}, Case{1.25f, 1, 1.2f}, Case{1.2345f, 2, 1.23f}})
+    EXPECT_FLOAT_EQ(HostExtension::Round(c.value, c.digits), c.rounded) << c.value << " " << c.digits;
+}
+
+TEST(ExpandMethod, SignedAngleBetweenVectors) {
+  EXPECT_FLOAT_EQ(ExpandMethod::Vector2Angle({1, 0}, {0, 1}), 90.0f);
+  EXPECT_FLOAT_EQ(ExpandMethod::Vector2Angle({0, 1}, {1, 0}), -90.0f);
+  float same = ExpandMethod::Vector2Angle({1, 0}, {1, 0});
+  EXPECT_EQ(same, 0.0f);
+  EXPECT_TRUE(std::signbit(same));
+}
+
+TEST(CollectionExtensionMethods, FormatsAndSearches) {
+  using GameMain::CollectionExtensionMethods;
+  EXPECT_EQ(CollectionExtensionMethods::Str_Format("PtcEftCache", 11016), "PtcEftCache-11016");
+  EXPECT_EQ(CollectionExtensionMethods::Str_Format("one"), "one");
+  EXPECT_EQ(CollectionExtensionMethods::Str_Format(), "");
+  std::vector<int> empty, some{4, 5, 6};
+  auto isFive = [](int v) { return v == 5; };
+  EXPECT_EQ(CollectionExtensionMethods::GetIndex(empty, isFive), -1);
+  EXPECT_EQ(CollectionExtensionMethods::Find(empty, isFive), nullptr);
+  EXPECT_EQ(CollectionExtensionMethods::GetIndex(some, isFive), 1);
+  EXPECT_EQ(*CollectionExtensionMethods::Find(some, isFive), 5);
+}
+
+namespace {
+
+struct SceneFixture : ::testing::Test {
+  Host::Engine engine;  // scene objects go with the test
+};
+
+}  // namespace
+
+TEST_F(SceneFixture, ChildrenAreDestroyedByRule) {
+  Host::GameObject& root = Host::GameObject::Create("root");
+  auto child = [&](const char* name, bool active) -> Host::GameObject& {
+    Host::GameObject& c = Host::GameObject::Create(name);
+    c.GetTransform().SetParent(&root.GetTransform());
+    c.SetActive(active);
+    return c;
+  };
+  child("keep_off", false);
+  child("item_a", true);
+  Host::GameObject& kept = child("item_b", true);
+  child("other", true);
+  HostExtension::DestoryChildWhereNameContain(root, "item_a");
+  EXPECT_EQ(root.GetTransform().ChildCount(), 3u);
+  std::array<Host::GameObject*, 1> keep{&kept};
+  HostExtension::DestoryChildExcept(root, keep);
+  ASSERT_EQ(root.GetTransform().ChildCount(), 1u);
+  EXPECT_EQ(HostExtension::FindChild(root, "item_b"), &kept);
+  EXPECT_EQ(HostExtension::FindChild(root, "nothing/here"), nullptr);
+  HostExtension::DestoryActiveChild(root);
+  EXPECT_EQ(root.GetTransform().ChildCount(), 0u);
+}
+
+TEST_F(SceneFixture, ATemplateCopyKeepsTheTemplatesNameUnderItsParent) {
+  auto tmpl = Host::GameObjectTemplate::Parse(
+      R"({"type":"SceneObject","name":"Ball","position":[3,4,0],"scale":[2,2,2]})", "test");
+  Host::GameObject& parent = Host::GameObject::Create("parent");
+  parent.GetTransform().SetPosition({10, 0, 0});
+  Host::GameObject& copy = SceneObjectUtility::CreateSceneObject(*tmpl, &parent);
+  EXPECT_EQ(copy.Name(), "Ball");
+  EXPECT_EQ(copy.GetTransform().Parent(), &parent.GetTransform());
+  EXPECT_EQ(copy.GetTransform().LocalPosition().x, 0.0f);
+  EXPECT_EQ(copy.GetTransform().LocalScale().x, 1.0f);
+  Host::GameObject& empty = SceneObjectUtility::CreateSceneObject(nullptr);
+  EXPECT_EQ(empty.GetTransform().Parent(), nullptr);
+}
+
+TEST_F(SceneFixture, ScenesRegisterOncePerType) {
+  Host::GameObject& first = Host::GameObject::Create("GameRoot");
+  GameScene& scene = first.AddComponent<GameScene>();
+  EXPECT_EQ(SceneManagerComponent::Instance()->GetScene<GameScene>(), &scene);
+  Host::GameObject& second = Host::GameObject::Create("GameRoot2");
+  EXPECT_THROW(second.AddComponent<GameScene>(), CorvaneException);
+  EXPECT_EQ(SceneManagerComponent::Instance()->GetScene<GameScene>(), &scene);
+
+  try {
+    SceneManagerComponent::Instance()->RemoveScene<GameScene>(nullptr);
+    ADD_FAILURE();
+  } catch (const CorvaneException& e) {
+    EXPECT_STREQ(e.what(), "RemoveScene: RemoveScene error l_UI is null: !");
+  }
+  SceneManagerComponent::Instance()->RemoveScene(&scene);
+  EXPECT_EQ(SceneManagerComponent::Instance()->GetScene<GameScene>(), nullptr);
+  try {
+    SceneManagerComponent::Instance()->RemoveScene(&scene);
+    ADD_FAILURE();
+  } catch (const CorvaneException& e) {
+    EXPECT_STREQ(e.what(), "RemoveScene: RemoveScene error dont find UI name: ->GameScene<-  ");
+  }
+}
+
+TEST(HostExtension, ArcCastCountsEachObjectOnceAndStopsAtTheBuffer) {
+  Physics2D::PhysicsScene2D scene;
+  int wall = 0, a = 0, b = 0, c = 0;
+  Physics2D::Pose2D at;
+  at.position = FixVector2(Fix64::FromInt(5), Fix64::FromInt(0));
+  scene.CreateBox(&wall, FixVector2(Fix64::FromInt(1), Fix64::FromInt(20)), {}, 0, at);
+  std::array<HostExtension::RaycastHit2D, 8> scratch{}, results{};
+  // One wide wall across all three rays: one hit.
+  EXPECT_EQ(HostExtension::Raycast_Arc(scene, {0, 0}, {1, 0}, 10, scratch, results, -1, {}, 30), 1);
+
+  // Three objects, one on each ray, and room for two results: two, no error.
+  Physics2D::PhysicsScene2D crowded;
+  for (int* owner : {&a, &b, &c}) {
+    int i = owner == &a ? 0 : owner == &b ? 1 : 2;
+    float angle = (i == 0 ? 0.0f : i == 1 ? 30.0f : -30.0f) * 3.14159265f / 180.0f;
+    Physics2D::Pose2D pose;
+    pose.position = FixVector2(Fix64::FromFloat(5 * std::cos(angle)), Fix64::FromFloat(5 * std::sin(angle)));
+    crowded.CreateCircle(owner, Fix64::FromFloat(0.5f), {}, 0, pose);
+  }
+  EXPECT_EQ(HostExtension::Raycast_Arc(crowded, {0, 0}, {1, 0}, 10, scratch, results, -1, {}, 30), 3);
+  std::array<HostExtension::RaycastHit2D, 2> small{};
+  EXPECT_EQ(HostExtension::Raycast_Arc(crowded, {0, 0}, {1, 0}, 10, scratch, small, -1, {}, 30), 2);
+}
