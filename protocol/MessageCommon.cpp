@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -142,7 +143,7 @@ bool ForEachString(Record& m, const Visit& visit);
 
 // Record types of the game schemas that can hold text somewhere below them; worked
 // out once, read without a lock afterwards.
-bool MayHoldText(const pb::Descriptor* type) {
+bool MayHoldTextOf(const pb::Descriptor* type) {
   static const std::unordered_map<const pb::Descriptor*, bool> table = [] {
     std::unordered_map<const pb::Descriptor*, bool> t;
     std::function<bool(const pb::Descriptor*, std::unordered_set<const pb::Descriptor*>&)> holds =
@@ -163,20 +164,26 @@ bool MayHoldText(const pb::Descriptor* type) {
     }
     return t;
   }();
-  // Each thread encodes the same few classes over and over.
-  thread_local const pb::Descriptor* lastType = nullptr;
-  thread_local bool lastResult = true;
-  if (type == lastType) return lastResult;
   auto it = table.find(type);
-  lastResult = it == table.end() || it->second;  // unknown classes are walked
+  return it == table.end() || it->second;  // unknown classes are walked
+}
+
+// Each thread encodes the same few classes over and over; the class identity is
+// cheaper to get than the descriptor.
+bool MayHoldText(const pb::Message& record) {
+  thread_local const std::type_info* lastType = nullptr;
+  thread_local bool lastResult = true;
+  const std::type_info* type = &typeid(record);
+  if (type == lastType) return lastResult;
+  lastResult = MayHoldTextOf(record.GetDescriptor());
   lastType = type;
   return lastResult;
 }
 
 template <class Record, class Visit>
 bool ForEachString(Record& m, const Visit& visit) {
+  if (!MayHoldText(m)) return true;
   const pb::Descriptor* d = m.GetDescriptor();
-  if (!MayHoldText(d)) return true;
   const pb::Reflection* r = m.GetReflection();
   for (int i = 0; i < d->field_count(); ++i) {
     const FD* f = d->field(i);

@@ -89,10 +89,9 @@ void MsgBase::SerializeToStream(const Record& body) {
     throw CorvaneException("Message " + std::to_string(m_head.m_msgid) + " body of " +
                            std::to_string(size) + " bytes exceeds the frame limit.");
   m_head.m_lengh = static_cast<uint32_t>(size);
-  m_head.SerializeByStream(m_SteamBuffer);
-  std::span<uint8_t> out = m_SteamBuffer.WriteInPlace(size);
-  source->SerializeWithCachedSizesToArray(out.data());
-  m_SteamBuffer.SetPosition(MsgHead::Length);  // just after the head: encoded
+  std::span<uint8_t> frame = m_SteamBuffer.WriteInPlace(MsgHead::Length + size);
+  source->SerializeWithCachedSizesToArray(frame.data() + MsgHead::Length);
+  m_head.SerializeByStreamPos(m_SteamBuffer, 0);  // ends just after the head: encoded
 }
 
 bool MsgBase::CheckMsgHead(std::span<const uint8_t> bytes) {
