@@ -38,8 +38,9 @@ const char* LogTypeName(LogType type) noexcept {
 }
 
 LogConsole& LogConsole::Instance() {
-  static LogConsole console;
-  return console;
+  // Never destroyed: objects torn down at process exit may still log.
+  static LogConsole* const console = new LogConsole();
+  return *console;
 }
 
 LogConsole::LogConsole()
