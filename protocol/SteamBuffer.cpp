@@ -32,6 +32,11 @@ void SteamBuffer::WriteUInt32(uint32_t value) {
 
 void SteamBuffer::Write(std::span<const uint8_t> bytes) {
   if (bytes.empty()) return;
+  if (m_Position == m_Bytes.size()) {  // appending: copy without zero-filling first
+    m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end());
+    m_Position = m_Bytes.size();
+    return;
+  }
   std::span<uint8_t> out = WriteInPlace(bytes.size());
   std::memcpy(out.data(), bytes.data(), bytes.size());
 }
