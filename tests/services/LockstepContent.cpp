@@ -14,13 +14,13 @@ void RegisterLockstepTables() {
 LockstepFindings CheckLockstepTables(const std::shared_ptr<IDataTable>& commandsTable,
                                      const std::shared_ptr<IDataTable>& arraysTable) {
   LockstepFindings found;
-  auto commands = std::dynamic_pointer_cast<TableAdapter<GameCommand_Table>>(commandsTable);
-  auto arrays = std::dynamic_pointer_cast<TableAdapter<FrameArray_Table>>(arraysTable);
+  auto commands = std::dynamic_pointer_cast<GameCommand_Table>(commandsTable);
+  auto arrays = std::dynamic_pointer_cast<FrameArray_Table>(arraysTable);
   if (!commands || !arrays) {
     found.problems.push_back("lockstep tables not registered");
     return found;
   }
-  for (const auto& [id, command] : commands->Table()->Dict()) {
+  for (const auto& [id, command] : commands->Dict()) {
     int type = static_cast<int>(command->Command_Type);
     if (type == 100 || type == 101 || type == 103) {
       if (command->ILs_Data.empty())
@@ -30,12 +30,12 @@ LockstepFindings CheckLockstepTables(const std::shared_ptr<IDataTable>& commands
     }
   }
   try {
-    arrays->Table()->CheckGameCommands(*commands->Table());
+    arrays->CheckGameCommands(*commands);
   } catch (const std::exception& e) {
     found.problems.push_back(e.what());
   }
   for (int id : {0, 1, 2, 100, 101, 102, 103, 201})
-    if (!arrays->Table()->GetRowById(id)) found.problems.push_back("frame array " + std::to_string(id) + " missing");
+    if (!arrays->GetRowById(id)) found.problems.push_back("frame array " + std::to_string(id) + " missing");
   return found;
 }
 
