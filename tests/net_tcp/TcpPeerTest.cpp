@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "net/TcpPeer.h"
+#include "protocol/Messages.h"
+#include "tests/net_tcp/LoopbackListener.h"
+
+namespace Corvane {
+namespace {
+
+using Testing::LoopbackListener;
+using Testing::WaitUntil;
+using Bytes = std::vector<uint8_t>;
+
+class TcpPeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    peer.Init();
+    peer.OnSocketReceive.Add([this](std::span<const uint8_t> p) {
+      std::lock_guard lock(mutex);
+      received.emplace_back(p.begin(), p.end());
+    });
+    peer.OnException.Add([this](const std::exception& e) {
+      std::lock_guard lock(mutex);
+      errors.emplace_back(e.what());
+    });
+  }
+
+  int ConnectAndAccept() {
+    peer.Connect("127.0.0.1", listener.Port());
+    const int fd = listener.Accept();
+    EXPECT_GE(fd, 0);
+    EXPECT_TRUE(WaitUntil([&] { return peer.IsConnected(); }));
+    return fd;
+  }
+  std::size_t ReceivedCount() {
+    std::lock_guard lock(mutex);
+    return received.size();
+  }
+  std::size_t ErrorCount() {
+    std::lock_guard lock(mutex);
+    return errors.size();
+  }
+
+  LoopbackListener listener;
+  TcpPeer peer;
+  std::mutex mutex;
+  std::vector<Bytes> received;
+  std::vector<std::string> errors;
+};
+
+TEST_F(TcpPeerTest, AMessageFrameGoesOutBehindItsLength) {
+  const int fd = ConnectAndAccept();
+  GameMain::Msg::Login_Req req;
+  req.set_m_account("abcdefghij");  // 8-byte head + 12-byte body = 20 bytes
+  auto msg = MsgBase::CreateMsgBase(200u, req);
+  const Bytes frame = msg->GetStream();
+  ASSERT_EQ(frame.size(), 20u);
+  EXPECT_TRUE(peer.Send(std::move(msg)));
+
+  const Bytes wire = LoopbackListener::ReadExactly(fd, 24);
+  ASSERT_EQ(wire.size(), 24u);
+  EXPECT_EQ(Bytes(wire.begin(), wire.begin() + 4), (Bytes{0x14, 0, 0, 0}));
+  EXPECT_EQ(Bytes(wire.begin() + 4, wire.end()), frame);
+}
+
+TEST_F(TcpPeerTest, LargePayloadsCrossManyBlocksInOrder) {
+  const int fd = ConnectAndAccept();
+  Bytes big(50000);
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 31);
+  ASSERT_TRUE(peer.Send(big));
+  const Bytes wire = LoopbackListener::ReadExactly(fd, big.size() + 4);
+  ASSERT_EQ(wire.size(), big.size() + 4);
+  EXPECT_EQ(Bytes(wire.begin() + 4, wire.end()), big);
+
+  Bytes framed = {0x50, 0xC3, 0, 0};  // 50000 back
+  framed.insert(framed.end(), big.begin(), big.end());
+  LoopbackListener::Write(fd, framed);
+  ASSERT_TRUE(WaitUntil([&] { return ReceivedCount() == 1; }));
+  EXPECT_EQ(received[0], big);
+}
+
+TEST_F(TcpPeerTest, FramesFromTheServerArriveAsPayloadsInOrder) {
+  const int fd = ConnectAndAccept();
+  LoopbackListener::Write(fd, {2, 0, 0, 0, 'a', 'b', 3, 0, 0, 0, 'c', 'd', 'e', 1, 0});
+  ASSERT_TRUE(WaitUntil([&] { return ReceivedCount() == 2; }));
+  LoopbackListener::Write(fd, {0, 0, 'f'});
+  ASSERT_TRUE(WaitUntil([&] { return ReceivedCount() == 3; }));
+  EXPECT_EQ(received, (std::vector<Bytes>{{'a', 'b'}, {'c', 'd', 'e'}, {'f'}}));
+  EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(TcpPeerTest, TheServerClosingMarksTheLinkDown) {
+  const int fd = ConnectAndAccept();
+  ::shutdown(fd, SHUT_RDWR);
+  ASSERT_TRUE(WaitUntil([&] { return !peer.IsConnected(); }));
+  EXPECT_EQ(peer.EPeerState(), EPeerState::EDisConnect);
+  EXPECT_TRUE(WaitUntil([&] { return ErrorCount() >= 1; }));
+  EXPECT_FALSE(peer.Send(Bytes{1, 2, 3}));
+}
+
+TEST_F(TcpPeerTest, AnOverLimitFrameDropsTheConnectionUnread) {
+  peer.MaxFrameLength(64);
+  const int fd = ConnectAndAccept();
+  LoopbackListener::Write(fd, {65, 0, 0, 0, 1, 2, 3});
+  ASSERT_TRUE(WaitUntil([&] { return !peer.IsConnected(); }));
+  EXPECT_TRUE(LoopbackListener::SeesEnd(fd));
+  EXPECT_EQ(ReceivedCount(), 0u);
+  EXPECT_GE(ErrorCount(), 1u);
+}
+
+TEST_F(TcpPeerTest, ConnectIsIgnoredWhileUpAndMakesANewSocketAfterDisConnect) {
+  const int first = ConnectAndAccept();
+  peer.Connect("127.0.0.1", listener.Port());  // connected: nothing
+  EXPECT_EQ(listener.Accept(200), -1);
+
+  peer.DisConnect();
+  EXPECT_FALSE(peer.Send(Bytes{9}));  // down: refused, not queued for later
+  const int second = ConnectAndAccept();
+  EXPECT_TRUE(LoopbackListener::SeesEnd(first));  // the old socket was closed
+  ASSERT_TRUE(peer.Send(Bytes{7}));
+  EXPECT_EQ(LoopbackListener::ReadExactly(second, 5), (Bytes{1, 0, 0, 0, 7}));
+}
+
+TEST_F(TcpPeerTest, ARefusedConnectLeavesTheLinkDown) {
+  int port = 0;
+  {
+    LoopbackListener closed;  // a port that was just free
+    port = closed.Port();
+  }
+  std::atomic<int> connecting{0};
+  peer.OnConnecting.Add([&] { ++connecting; });
+  peer.Connect("127.0.0.1", port);
+  EXPECT_EQ(connecting.load(), 1);
+  ASSERT_TRUE(WaitUntil([&] { return peer.EPeerState() == EPeerState::EDisConnect; }));
+  EXPECT_FALSE(peer.IsConnecting());
+  EXPECT_FALSE(peer.IsConnected());
+}
+
+TEST_F(TcpPeerTest, AddressesAreChecked) {
+  try {
+    peer.Connect("", 1);
+    FAIL() << "empty address accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "string is null or empty");
+  }
+  EXPECT_THROW(peer.Connect("not an address", 1), std::invalid_argument);
+  EXPECT_EQ(peer.EPeerState(), EPeerState::EDisConnect);
+}
+
+TEST_F(TcpPeerTest, DisposeStopsEverythingAndMayBeRepeated) {
+  const int fd = ConnectAndAccept();
+  peer.Dispose();
+  EXPECT_FALSE(peer.IsConnected());
+  EXPECT_TRUE(LoopbackListener::SeesEnd(fd));
+  EXPECT_FALSE(peer.Send(Bytes{1}));
+  peer.Dispose();
+}
+
+}  // namespace
+}  // namespace Corvane
