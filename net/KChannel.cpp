@@ -63,8 +63,7 @@ void KChannel::Disconnect() {
 }
 
 void KChannel::Dispose() {
-  if (m_IsDisposed) return;
-  m_IsDisposed = true;
+  if (m_IsDisposed.exchange(true)) return;
   Disconnect();
   kcp.reset();
   socket = nullptr;
@@ -87,7 +86,8 @@ int KChannel::KcpOutputCallback(const char* buf, int len, ikcpcb*, void* user) {
 }
 
 void KChannel::HandleConnnect(std::uint32_t remoteConn) {
-  if (isConnected || m_IsDisposed) return;
+  // Only a connecting side waits for an ACK; an accepted channel already has its KCP.
+  if (isConnected || m_IsDisposed || GetChannelType() != ChannelType::Connect) return;
   m_RemoteConn = remoteConn;
   CreateKcp();
   isConnected = true;

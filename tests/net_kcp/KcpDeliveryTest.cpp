@@ -123,5 +123,28 @@ TEST(KServiceServerModeTest, AcceptedChannelsCountFromOneThousandAndOne) {
   EXPECT_EQ(server.ChannelCount(), 2u);  // resent SYNs made no more channels
 }
 
+TEST(KServiceServerModeTest, AnAckSentToAnAcceptedChannelChangesNothing) {
+  Testing::FakeKcpClock clock;
+  std::vector<std::shared_ptr<KChannel>> accepted;
+  KService server(
+      IPEndPoint("127.0.0.1", 0),
+      [&](const std::shared_ptr<AChannel>& c) { accepted.push_back(std::static_pointer_cast<KChannel>(c)); }, clock);
+  UdpSocket client;
+  client.Bind(IPEndPoint("127.0.0.1", 0));
+  const IPEndPoint to("127.0.0.1", server.LocalEndPoint().Port());
+  const char syn[5] = {1, 0x10, 0x27, 0, 0};  // id 10000
+  client.SendTo(syn, sizeof(syn), to);
+  clock.Advance(1);
+  server.Update();
+  ASSERT_EQ(accepted.size(), 1u);
+  const char ack[9] = {2, 0x0f, 0x27, 0, 0, static_cast<char>(0xe9), 0x03, 0, 0};  // 9999 -> 1001
+  client.SendTo(ack, sizeof(ack), to);
+  clock.Advance(1);
+  server.Update();
+  EXPECT_EQ(accepted[0]->LocalConn(), 1001u);
+  EXPECT_EQ(accepted[0]->RemoteConn(), 10000u);
+  EXPECT_FALSE(accepted[0]->IsConnected());
+}
+
 }  // namespace
 }  // namespace Corvane
