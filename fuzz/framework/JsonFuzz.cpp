@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const Corvane::CorvaneException&) {
   }
   try {
-    Corvane::JsonUtils::JsonDeserialize<Settings>(bytes);
+    const auto settings = Corvane::JsonUtils::JsonDeserialize<Settings>(bytes);
+    Corvane::JsonUtils::JsonSerialize_String(settings);
   } catch (const Corvane::CorvaneException&) {
   }
   return 0;
