@@ -20,17 +20,17 @@ IKcpCommandPeer* KcpSendCommand::KcpNetWorkManager() {
 void KcpSendCommand::SendCommand(const Command& cmd) {
   IKcpCommandPeer* peer = KcpNetWorkManager();
   if (peer == nullptr) return;
-  auto msg = std::make_unique<Command_Msg>();
+  auto msg = MessagePool::Instance().Fetch<Command_Msg>();
   *msg->mutable_m_cmd() = cmd;
-  peer->KcpSend(Command_Msg_Id, std::move(msg));
+  peer->KcpSend(MsgBase::CreateMsgBase_NoAlloc(Command_Msg_Id, std::move(msg)));
 }
 
 void KcpSendCommand::GetNextFrame_Cmd(uint32_t curFrameId) {
   IKcpCommandPeer* peer = KcpNetWorkManager();
   if (peer == nullptr) return;
-  auto req = std::make_unique<GetNextFrame_Req>();
+  auto req = MessagePool::Instance().Fetch<GetNextFrame_Req>();
   req->set_m_curframeid(curFrameId);
-  peer->KcpSend(GetNextFrame_Req_Id, std::move(req));
+  peer->KcpSend(MsgBase::CreateMsgBase_NoAlloc(GetNextFrame_Req_Id, std::move(req)));
 }
 
 }  // namespace Corvane

@@ -5,19 +5,19 @@
 #include <functional>
 #include <memory>
 
-#include <google/protobuf/message.h>
-
 #include "lockstep/ISendCommand.h"
 #include "lockstep/LockstepFramework.h"
+#include "protocol/MsgBase.h"
 
 namespace Corvane {
 
-// The KCP link as the engine uses it: queue a message for the frame server, and
-// whether a connected channel exists.
+// The KCP link as the engine uses it: queue an envelope for the frame server (the
+// link's worker serialises, sends and recycles it), and whether a connected channel
+// exists. The network layer implements it over its KCP peer.
 class IKcpCommandPeer {
  public:
   virtual ~IKcpCommandPeer() = default;
-  virtual void KcpSend(uint32_t msgId, std::unique_ptr<google::protobuf::Message> body) = 0;
+  virtual void KcpSend(MsgBase::Handle msg) = 0;
   virtual bool IsChannelConnected() const = 0;
 };
 

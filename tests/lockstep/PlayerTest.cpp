@@ -184,7 +184,8 @@ TEST_F(PlayerFixture, OnlinePlayerRequestsFramesEveryTickAndReportsAMissingLink)
   PushEmptyUpTo(4);
   for (int i = 0; i < 30; ++i) player.Update(kDt, kDt);
   EXPECT_EQ(peer.CountOf(501), 30);
-  auto* req = static_cast<GetNextFrame_Req*>(peer.sent.back().body.get());
+  auto req = peer.sent.back()->Deserialize<GetNextFrame_Req>();
+  ASSERT_NE(req, nullptr);
   EXPECT_EQ(req->m_curframeid(), 4u);
   EXPECT_TRUE(host.events.empty()) << "connected: no drop event";
   peer.connected = false;
@@ -200,7 +201,8 @@ TEST_F(PlayerFixture, OnlineKeyPressLeavesAsCommandMessageAndActsOnlyWhenFramed)
   engine.GetInput().BeginFrame();
   player.Update(kDt, kDt);
   ASSERT_EQ(peer.CountOf(500), 1);
-  auto* msg = static_cast<Command_Msg*>(peer.sent[0].body.get());
+  auto msg = peer.sent[0]->Deserialize<Command_Msg>();
+  ASSERT_NE(msg, nullptr);
   EXPECT_EQ(msg->m_cmd().command_type(), 100);
   EXPECT_EQ(msg->m_cmd().command_sender(), 1001);
   EXPECT_EQ(msg->m_cmd().f_x(), 97);

@@ -44,20 +44,14 @@ class ScriptedInput {
 
 class FakeKcpPeer : public IKcpCommandPeer {
  public:
-  struct Sent {
-    uint32_t id;
-    std::unique_ptr<google::protobuf::Message> body;
-  };
-  std::vector<Sent> sent;
+  std::vector<MsgBase::Handle> sent;
   bool connected = true;
 
-  void KcpSend(uint32_t msgId, std::unique_ptr<google::protobuf::Message> body) override {
-    sent.push_back({msgId, std::move(body)});
-  }
+  void KcpSend(MsgBase::Handle msg) override { sent.push_back(std::move(msg)); }
   bool IsChannelConnected() const override { return connected; }
   int CountOf(uint32_t id) const {
     int n = 0;
-    for (const auto& s : sent) n += s.id == id;
+    for (const auto& s : sent) n += s->Head().m_msgid == id;
     return n;
   }
 };
