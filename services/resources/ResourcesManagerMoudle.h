@@ -159,7 +159,8 @@ class ResourcesManagerMoudle : public CorvaneModule {
       return object;
     } else {
       // Exact type first: most callers ask for the class the asset really has.
-      if (typeid(*object) == typeid(T)) return std::static_pointer_cast<T>(object);
+      const HostAsset& held = *object;
+      if (typeid(held) == typeid(T)) return std::static_pointer_cast<T>(object);
       return std::dynamic_pointer_cast<T>(object);
     }
   }
