@@ -9,8 +9,10 @@ namespace {
 Engine* s_Current = nullptr;
 }
 
-Engine::Engine()
-    : m_Previous(s_Current), m_Tweens(std::make_unique<TweenManager>()), m_Driver(std::make_unique<FrameDriver>(*this)) {
+Engine::Engine(bool ownGraphBecomesCurrent)
+    : m_Previous(s_Current),
+      m_Graph(ownGraphBecomesCurrent),
+      m_Tweens(std::make_unique<TweenManager>()), m_Driver(std::make_unique<FrameDriver>(*this)) {
   s_Current = this;
 }
 
@@ -22,7 +24,7 @@ Engine::~Engine() {
 
 Engine& Engine::Current() {
   if (s_Current != nullptr) return *s_Current;
-  static Engine fallback;
+  static Engine fallback(!SceneGraph::HasCurrent());
   return fallback;
 }
 

@@ -2,7 +2,8 @@
 // The host as one object: the scene graph, the frame clock and driver, routines,
 // input, display, tweens and the application settings. A program (or a test)
 // makes one; it becomes current for its life, with its scene graph. Code that
-// runs without one gets a process default from Current().
+// runs without one gets a process default from Current(); that one leaves a scene
+// graph the program made current.
 #include <memory>
 
 #include "platform/host/Application.h"
@@ -19,7 +20,7 @@ class TweenManager;
 
 class Engine {
  public:
-  Engine();
+  Engine() : Engine(true) {}
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -36,6 +37,9 @@ class Engine {
   FrameDriver& Driver() { return *m_Driver; }
 
  private:
+  // The process default does not take over a scene graph the program already made.
+  explicit Engine(bool ownGraphBecomesCurrent);
+
   Engine* m_Previous = nullptr;
   Host::Application m_App;
   Host::Display m_Display;

@@ -23,12 +23,14 @@ T* Live(ObjectId id) {
 }
 }  // namespace
 
-SceneGraph::SceneGraph()
+SceneGraph::SceneGraph(bool becomeCurrent)
     : m_Previous(s_Current), m_Persistent(std::make_unique<Scene>(kPersistentSceneName)) {
   m_Scenes.push_back(std::make_unique<Scene>(kFirstSceneName));
   m_Active = m_Scenes.back().get();
-  s_Current = this;
+  if (becomeCurrent) s_Current = this;
 }
+
+bool SceneGraph::HasCurrent() { return s_Current != nullptr; }
 
 SceneGraph::~SceneGraph() {
   for (int pass = 0; pass < kTeardownPasses && !m_Objects.empty(); ++pass) {

@@ -27,12 +27,16 @@ class SceneGraph {
  public:
   using SceneBuilder = std::function<void(Scene&)>;
 
-  SceneGraph();
+  SceneGraph() : SceneGraph(true) {}
+  // A graph that does not become current (the process default engine's, when the
+  // program already made a graph of its own).
+  explicit SceneGraph(bool becomeCurrent);
   ~SceneGraph();
   SceneGraph(const SceneGraph&) = delete;
   SceneGraph& operator=(const SceneGraph&) = delete;
 
   static SceneGraph& Current();
+  static bool HasCurrent();
 
   GameObject& CreateObject(std::string name = "GameObject");
 

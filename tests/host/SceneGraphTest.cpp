@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/Engine.h"
 #include "platform/host/Handle.h"
 #include "platform/host/HostException.h"
 
@@ -242,6 +243,13 @@ TEST_F(SceneGraphTest, GraphsNestAsCurrent) {
     EXPECT_EQ(graph.Find("inner"), nullptr);
   }
   EXPECT_EQ(&SceneGraph::Current(), &graph);
+}
+
+TEST_F(SceneGraphTest, TheDefaultEngineLeavesTheProgramsGraphCurrent) {
+  GameObject& mine = graph.CreateObject("mine");
+  Engine::Current().GetTime();  // may make the process default engine
+  EXPECT_EQ(&SceneGraph::Current(), &graph);
+  EXPECT_EQ(GameObject::Find("mine"), &mine);
 }
 
 #ifndef NDEBUG
