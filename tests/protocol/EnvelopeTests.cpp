@@ -23,6 +23,29 @@ std::vector<uint8_t> FrameOf(uint32_t id, const google::protobuf::Message& body)
   return MsgBase::CreateMsgBaseBytes(id, body);
 }
 
+TEST(SteamBuffer, WritesAppendOrOverwriteAtThePositionAndReadsStopAtTheEnd) {
+  SteamBuffer stream(512);
+  stream.WriteUInt32(0x04030201);
+  stream.Write(Bytes("AA BB CC"));
+  EXPECT_EQ(Hex(stream.Bytes()), "01 02 03 04 AA BB CC");
+  stream.SetPosition(1);
+  stream.Write(Bytes("EE"));  // overwrites in place
+  EXPECT_EQ(Hex(stream.Bytes()), "01 EE 03 04 AA BB CC");
+  stream.SetPosition(100);  // clamped to the end
+  EXPECT_EQ(stream.Position(), 7u);
+
+  stream.SetPosition(4);
+  uint32_t value = 0;
+  EXPECT_FALSE(stream.ReadUInt32(value));  // only 3 bytes left: nothing read
+  EXPECT_EQ(stream.Position(), 4u);
+  EXPECT_EQ(Hex(stream.ReadToEnd()), "AA BB CC");
+  EXPECT_EQ(stream.Position(), 7u);
+
+  stream.ResetStream();
+  EXPECT_EQ(stream.Length(), 0u);
+  EXPECT_GE(stream.Capacity(), 512u);  // the capacity stays for the next frame
+}
+
 TEST(MsgBase, RecordWithDefaultsMakesAnEightByteFrameThatChecksAndDecodes) {
   auto msg = MsgBase::CreateMsgBase(NetMsgEnum::GetTime_Req, GetTime_Req());
   EXPECT_EQ(Hex(msg->Serialize()), "66 00 00 00 00 00 00 00");
