@@ -25,6 +25,9 @@ T* Live(ObjectId id) {
 
 SceneGraph::SceneGraph(bool becomeCurrent)
     : m_Previous(s_Current), m_Persistent(std::make_unique<Scene>(kPersistentSceneName)) {
+  // The registry must outlive every graph, the static default one included, so it
+  // is made first.
+  ObjectRegistry::Instance();
   m_Scenes.push_back(std::make_unique<Scene>(kFirstSceneName));
   m_Active = m_Scenes.back().get();
   if (becomeCurrent) s_Current = this;

@@ -9,8 +9,9 @@ namespace Host {
 
 namespace {
 std::vector<VirtualCamera*>& LiveList() {
-  static std::vector<VirtualCamera*> live;
-  return live;
+  // Never destroyed: cameras of the static default graph leave it at exit.
+  static auto* live = new std::vector<VirtualCamera*>();
+  return *live;
 }
 uint64_t s_NextActivation = 1;
 

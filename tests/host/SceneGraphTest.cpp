@@ -8,8 +8,10 @@
 #include "platform/host/Engine.h"
 #include "platform/host/Handle.h"
 #include "platform/host/HostException.h"
+#include "platform/host/VirtualCamera.h"
 
 namespace {
+
 
 using namespace Host;
 
@@ -260,5 +262,18 @@ TEST_F(SceneGraphTest, UseAfterDestroyIsCaughtInDebugBuilds) {
   EXPECT_DEATH((void)h->Name(), "destroyed");
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+// Objects made with no graph of the program's own go to the process default graph
+// and live until exit; tearing it down then must find everything it uses alive
+// (the sanitizer run checks).
+TEST(DefaultGraphTest, ObjectsMadeWithoutAGraphLiveUntilExit) {
+  GameObject& go = Host::GameObject::Create("kept-until-exit");
+  go.AddComponent<Host::VirtualCamera>();
+  EXPECT_EQ(Host::GameObject::Find("kept-until-exit"), &go);
+}
 
 }  // namespace
