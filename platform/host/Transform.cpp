@@ -52,6 +52,8 @@ bool Transform::IsChildOf(const Transform& other) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == m_Parent) return;
+  if (parent != nullptr && parent->m_GameObject.IsDestroyed())
+    throw std::invalid_argument("cannot parent '" + m_GameObject.Name() + "' under a destroyed object");
   if (parent != nullptr && parent->IsChildOf(*this))
     throw std::invalid_argument("cannot parent '" + m_GameObject.Name() + "' under itself or its descendant");
   const Vector3 position = Position();

@@ -46,7 +46,7 @@ class Transform {
 
   // Hierarchy. A null parent makes the object a root of the scene it is in.
   // With worldPositionStays the world pose is kept, else the local one. Parenting
-  // under itself or a descendant throws std::invalid_argument.
+  // under itself, a descendant or a destroyed object throws std::invalid_argument.
   Transform* Parent() const { return m_Parent; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform& Root();

@@ -142,6 +142,9 @@ TEST_F(SceneGraphTest, ChildrenKeepOrderAndSiblingIndex) {
   EXPECT_EQ(kids[2]->GetSiblingIndex(), 2u);
   EXPECT_THROW(root.GetChild(3), std::out_of_range);
   EXPECT_THROW(root.SetParent(kids[0]), std::invalid_argument);
+  GameObject& gone = graph.CreateObject("gone");
+  graph.Destroy(gone);
+  EXPECT_THROW(kids[0]->SetParent(&gone.GetTransform()), std::invalid_argument);
   kids[1]->SetParent(nullptr);
   EXPECT_EQ(root.ChildCount(), 2u);
   EXPECT_EQ(graph.ActiveScene().RootCount(), 2u);
