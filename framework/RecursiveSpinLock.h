@@ -20,7 +20,12 @@ class RecursiveSpinLock {
       std::thread::id none;
       if (m_Owner.compare_exchange_weak(none, me, std::memory_order_acquire, std::memory_order_relaxed))
         break;
-      if (spins >= 64) std::this_thread::yield();
+      // Wait on a plain read until the lock looks free, so waiting threads do not keep
+      // taking the cache line from the owner; give the core away after a while.
+      while (m_Owner.load(std::memory_order_relaxed) != std::thread::id()) {
+        if (++spins < 64) CpuRelax();
+        else std::this_thread::yield();
+      }
     }
     m_Depth = 1;
   }
@@ -30,6 +35,14 @@ class RecursiveSpinLock {
   }
 
  private:
+  static void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__arm__) || defined(__aarch64__)
+    __asm__ __volatile__("yield");
+#endif
+  }
+
   std::atomic<std::thread::id> m_Owner{};
   int m_Depth = 0;  // touched only by the owner
 };
