@@ -1,0 +1,45 @@
+#pragma once
+// The frame-server link's manager module: pings every second while a match link
+// is open, and fires the envelopes the KCP worker received by id on the main
+// thread. The hot-fix module opens and closes the link per match.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "net/KcpPeer.h"
+#include "net/NetWorkManagerBase.h"
+
+namespace Corvane {
+
+class KcpNetWorkManager : public NetWorkManagerBase {
+ public:
+  KcpNetWorkManager();
+  ~KcpNetWorkManager() override;
+
+  void Update(float elapseSeconds, float realElapseSeconds) override;
+  bool Init() override;
+  bool Shutdown() override;
+  void CheckPing(void* sender, void* param) override;
+
+  // std::invalid_argument when ip is no IPv4 address.
+  void StartConnect(const std::string& ip, int port, const std::string& account);
+  void DisConnect();
+  void Ping_Msg_Send();
+
+  Corvane::KcpPeer* KcpPeer() const noexcept { return m_KcpPeer.get(); }
+  const std::string& Ip() const noexcept { return m_Ip; }
+  int Port() const noexcept { return m_Port; }
+
+  // The clock of the KCP worker (tests hand in a fake one before Init).
+  void SetKcpClock(const KcpClock* clock) { m_Clock = clock; }
+
+ private:
+  void KcpPeerReceive(MsgBase& msg);
+
+  std::unique_ptr<Corvane::KcpPeer> m_KcpPeer;
+  std::string m_Ip;
+  int m_Port = 0;
+  const KcpClock* m_Clock = nullptr;
+};
+
+}  // namespace Corvane

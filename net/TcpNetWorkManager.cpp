@@ -1,0 +1,157 @@
+#include "net/TcpNetWorkManager.h"
+
+#include <stdexcept>
+
+#include "framework/DebugHandler.h"
+#include "lockstep/TriggerManager.h"
+#include "net/JuHuaWindowDouble.h"
+#include "protocol/Messages.h"
+#include "services/GameConstant.h"
+#include "services/ServiceModules.h"
+#include "services/config/ConfigManagerComponent.h"
+
+namespace Corvane {
+
+TcpNetWorkManager::TcpNetWorkManager()
+    : m_JuHuaWindow(std::make_shared<JuHuaWindowDouble>()), m_Alive(std::make_shared<TcpNetWorkManager*>(this)) {}
+
+TcpNetWorkManager::~TcpNetWorkManager() {
+  if (m_TcpPeer) m_TcpPeer->Dispose();
+}
+
+void TcpNetWorkManager::SetJuHuaWindow(std::shared_ptr<IJuHuaWindow> window) {
+  if (window) m_JuHuaWindow = std::move(window);
+}
+
+bool TcpNetWorkManager::Init() {
+  NetWorkManagerBase::Init();
+  Ut_Login().Init(static_cast<float>(GameConstant::Instance().TTcpCheckPing));
+  Ut_Login().Evt_Act().Add(
+      Delegate<void(void*, void*)>(this, [this](void* s, void* p) { CheckPing(s, p); }));
+  if (m_TcpPeer) m_TcpPeer->Dispose();
+  m_TcpPeer = std::make_unique<Corvane::TcpPeer>();
+  m_TcpPeer->EPeerState(EPeerState::EDisConnect);
+  m_TcpPeer->InitThread();
+  m_TcpPeer->InitBlockBuffer();
+  m_TcpPeer->OnSocketReceive.Add(
+      Delegate<void(std::span<const uint8_t>)>(this, [this](std::span<const uint8_t> p) { TcpPeerReceive(p); }));
+  m_TcpPeer->OnException.Add(
+      Delegate<void(const std::exception&)>(this, [this](const std::exception& e) { TcpPeerException(e); }));
+  return true;
+}
+
+bool TcpNetWorkManager::Shutdown() {
+  if (m_TcpPeer) {
+    m_TcpPeer->EPeerState(EPeerState::EDisConnect);
+    m_TcpPeer->Dispose();
+    m_TcpPeer.reset();
+  }
+  m_TcpPack_Queue.Clear();
+  return NetWorkManagerBase::Shutdown();
+}
+
+void TcpNetWorkManager::Update(float elapseSeconds, float realElapseSeconds) {
+  NetWorkManagerBase::Update(elapseSeconds, realElapseSeconds);
+  if (m_SocketErrorPending.exchange(false)) {
+    ReConnect();
+    std::weak_ptr<TcpNetWorkManager*> alive = m_Alive;
+    Triggers().StartFmTg(PingAfterErrorFrames, [alive](const TriggerFire&) {
+      if (auto self = alive.lock()) (*self)->Ping_Msg_Send();
+    });
+  }
+  m_TcpPack_Queue.Switch();
+  while (!m_TcpPack_Queue.Empty()) {
+    MsgBase::Handle msg = m_TcpPack_Queue.Pop();
+    CloseJuHuaUI();
+    // Recycled when the handle goes, also when a handler throws.
+    EventMsgPool().FireEvent(msg->Head().m_msgid, msg.get(), nullptr);
+  }
+}
+
+void TcpNetWorkManager::TcpPeerReceive(std::span<const uint8_t> payload) {
+  MsgBase::Handle msg = MsgBase::Create();
+  if (!msg->CheckMsgHead(payload)) return;  // dropped; the handle returns it to the pool
+  m_TcpPack_Queue.Push(std::move(msg));
+}
+
+void TcpNetWorkManager::TcpPeerException(const std::exception& error) {
+  if (m_TcpPeer) m_TcpPeer->EPeerState(EPeerState::EDisConnect);
+  DebugHandler::LogWarning(std::string("lobby link error: ") + error.what());
+  m_SocketErrorPending = true;
+}
+
+void TcpNetWorkManager::CheckPing(void* /*sender*/, void* /*param*/) {
+  if (!m_TcpPeer) return;
+  if (m_TcpPeer->IsConnected()) {
+    if (IsAutoPing()) Ping_Msg_Send();
+    return;
+  }
+  CloseJuHuaUI();
+  if (m_Act_AlertNet) m_Act_AlertNet();
+  if (IsAutoConnect()) {
+    auto config = Config();
+    m_TcpPeer->Connect(config->ServerIp.value_or(""), std::stoi(config->ServerPort.value_or("")));
+  }
+}
+
+void TcpNetWorkManager::ReConnect_Msg_Act(MsgBase* /*msg*/, void* /*param*/) { ReConnect(); }
+
+void TcpNetWorkManager::ReConnect() {
+  DisConnect();
+  std::weak_ptr<TcpNetWorkManager*> alive = m_Alive;
+  Triggers().StartFmTg(ReConnectFrames, [alive](const TriggerFire&) {
+    if (auto self = alive.lock()) (*self)->StartAutoConnect();
+  });
+}
+
+void TcpNetWorkManager::StartAutoConnect() {
+  m_IsAutoConnect = true;
+  if (!m_TcpPeer) return;
+  auto config = Config();
+  m_TcpPeer->Connect(config->ServerIp.value_or(""), std::stoi(config->ServerPort.value_or("")));
+}
+
+bool TcpNetWorkManager::SendLockMsg(MsgBase::Handle msg) {
+  if (!m_TcpPeer || !m_TcpPeer->Send(std::move(msg))) return false;
+  OpenJuHuaUI();
+  return true;
+}
+
+bool TcpNetWorkManager::SendReplyMsg(MsgBase::Handle msg) {
+  return m_TcpPeer && m_TcpPeer->Send(std::move(msg));
+}
+
+void TcpNetWorkManager::DisConnect() {
+  if (m_TcpPeer) m_TcpPeer->DisConnect();
+}
+
+void TcpNetWorkManager::OpenAlertUI() {
+  CloseJuHuaUI();
+  if (m_Act_AlertNet) m_Act_AlertNet();
+}
+
+void TcpNetWorkManager::CloseJuHuaUI() { m_JuHuaWindow->Close(); }
+void TcpNetWorkManager::OpenJuHuaUI() { m_JuHuaWindow->Open(); }
+
+void TcpNetWorkManager::Ping_Msg_Send() {
+  if (!m_TcpPeer) return;
+  GameMain::Msg::Ping_Msg ping;
+  ping.set_time(NowTicks());
+  m_TcpPeer->Send(MsgBase::CreateMsgBase(NetMsgEnum::Ping_Msg, std::move(ping)));
+}
+
+TimeTriggerRoot<TriggerManager>& TcpNetWorkManager::Triggers() {
+  if (m_TriggerRootSource) return m_TriggerRootSource();
+  TriggerManager* manager = ServiceModules::Get<TriggerManager>();
+  if (manager == nullptr) throw CorvaneException("TriggerManager NULL ");
+  return manager->TimeTriggerRoot();
+}
+
+std::shared_ptr<const GameConfig> TcpNetWorkManager::Config() {
+  std::shared_ptr<const GameConfig> config =
+      m_GameConfigSource ? m_GameConfigSource() : ConfigManagerComponent::Instance()->GetGameConfig();
+  if (!config) throw CorvaneException("GameConfig NULL ");
+  return config;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+#include "net/KcpNetWorkManager.h"
+#include "protocol/Messages.h"
+#include "tests/net_tcp/LobbyClientFixture.h"
+
+namespace Corvane {
+namespace {
+
+using namespace GameMain::Msg;
+using Testing::LobbyClient;
+using Testing::WaitUntil;
+
+NetWorkManagerBase::MsgAction Listener(std::function<void(MsgBase*)> f) {
+  return NetWorkManagerBase::MsgAction([f](MsgBase* m, void*) { f(m); });
+}
+
+MsgBase::Handle Received(uint32_t id, const google::protobuf::Message& body) {
+  MsgBase::Handle msg = MsgBase::Create();
+  EXPECT_TRUE(msg->CheckMsgHead(MsgBase::CreateMsgBaseBytes(id, body)));
+  return msg;
+}
+
+TEST(NetWorkManagerBase, APingAnswerSetsTheDelayInWholeMilliseconds) {
+  TcpNetWorkManager manager;
+  manager.Init();
+  const int64_t now = 1'000'000'000;
+  manager.SetTicksClock([now] { return now; });
+  struct Case {
+    int64_t sentAgo;  // ticks of 100 ns
+    uint32_t delay;
+  };
+  for (const Case c : {Case{25'000, 2}, Case{9'999, 0}, Case{-50'000, 0}, Case{1'230'000, 123}}) {
+    Ping_Msg ping;
+    ping.set_time(now - c.sentAgo);
+    auto msg = Received(100, ping);
+    manager.EventMsgPool().FireEvent(100, msg.get(), nullptr);
+    EXPECT_EQ(static_cast<uint32_t>(manager.GameDelay()), c.delay) << c.sentAgo;
+  }
+  manager.Shutdown();
+}
+
+class TcpNetWorkManagerTest : public ::testing::Test {
+ protected:
+  TestLobbyServer server{[] {
+    TestLobbyServerSettings s;
+    s.maxRunMs = 60000;
+    return s;
+  }()};
+  LobbyClient client{server.Port()};
+};
+
+TEST_F(TcpNetWorkManagerTest, LockMessagesShowTheBusyWindowUntilAnyMessageArrives) {
+  ASSERT_TRUE(client.Connect());
+  bool openInHandler = true;
+  client.Manager.EventMsgPool().AddEvent(204, Listener([&](MsgBase*) { openInHandler = client.Busy->IsOpen(); }));
+
+  ASSERT_TRUE(client.Manager.SendLockMsg(MsgBase::CreateMsgBase(203u, Get_GameVersion_Req())));
+  EXPECT_TRUE(client.Busy->IsOpen());
+  ASSERT_TRUE(client.FramesUntil([&] { return !client.Busy->IsOpen(); }));
+  EXPECT_FALSE(openInHandler);  // closed before the handler ran
+  EXPECT_EQ(client.Busy->Opened(), 1);
+
+  // A lock message that cannot leave opens nothing; a check of the down link closes
+  // a window that is open.
+  client.Manager.DisConnect();
+  EXPECT_FALSE(client.Manager.SendLockMsg(MsgBase::CreateMsgBase(203u, Get_GameVersion_Req())));
+  EXPECT_EQ(client.Busy->Opened(), 1);
+  client.Busy->Open();
+  client.Manager.CheckPing(nullptr, nullptr);
+  EXPECT_FALSE(client.Busy->IsOpen());
+}
+
+TEST_F(TcpNetWorkManagerTest, ASocketErrorReconnectsAfterFiveFramesAndPingsAfterTen) {
+  ASSERT_TRUE(client.Connect());
+  TcpPeer& peer = *client.Manager.TcpPeer();
+  std::atomic<bool> error{false};
+  peer.OnException.Add([&](const std::exception&) { error = true; });
+  int connectingFrame = -1, pingFrame = -1;
+  peer.OnConnecting.Add([&] { connectingFrame = client.FrameCount; });
+  peer.OnSocketSend.Add([&](std::span<const uint8_t> frame) {
+    if (frame.size() >= 4 && frame[0] == 100 && frame[1] == 0) pingFrame = client.FrameCount;
+  });
+
+  server.DropConnections();
+  ASSERT_TRUE(WaitUntil([&] { return error.load(); }));
+  EXPECT_EQ(peer.EPeerState(), EPeerState::EDisConnect);  // at once, on the worker
+
+  const int errorFrame = client.FrameCount + 1;  // the next frame hands it over
+  ASSERT_TRUE(client.FramesUntil([&] { return pingFrame > 0; }, 30));
+  EXPECT_EQ(connectingFrame, errorFrame + 4);  // the fifth frame counting that one
+  EXPECT_EQ(pingFrame, errorFrame + 9);
+  EXPECT_TRUE(peer.IsConnected());
+  EXPECT_EQ(server.Connections(), 2);
+}
+
+TEST_F(TcpNetWorkManagerTest, TheServersReconnectNoticeReconnectsFiveFramesLater) {
+  ASSERT_TRUE(client.Connect());
+  int connectingFrame = -1;
+  client.Manager.TcpPeer()->OnConnecting.Add([&] { connectingFrame = client.FrameCount; });
+  int noticeFrame = -1;
+  client.Manager.EventMsgPool().AddEvent(101, Listener([&](MsgBase*) { noticeFrame = client.FrameCount; }));
+  server.SendReConnect();
+  ASSERT_TRUE(client.FramesUntil([&] { return connectingFrame > 0; }));
+  // The manager runs before the trigger pass, so the notice's frame counts as the first.
+  EXPECT_EQ(connectingFrame, noticeFrame + 4);
+  ASSERT_TRUE(client.FramesUntil([&] { return server.Connections() == 2 && client.Manager.TcpPeer()->IsConnected(); }));
+}
+
+TEST_F(TcpNetWorkManagerTest, MessagesOfOneFrameFireInArrivalOrder) {
+  ASSERT_TRUE(client.Connect());
+  std::atomic<int> arrived{0};
+  client.Manager.TcpPeer()->OnSocketReceive.Add([&](std::span<const uint8_t>) { ++arrived; });
+  std::vector<uint32_t> fired;
+  auto late = Listener([&](MsgBase* m) { fired.push_back(1000 + m->Head().m_msgid); });
+  client.Manager.EventMsgPool().AddEvent(103, Listener([&](MsgBase* m) {
+    fired.push_back(m->Head().m_msgid);
+    client.Manager.EventMsgPool().AddEvent(709, late);  // registered mid-drain
+  }));
+  client.Manager.EventMsgPool().AddEvent(201, Listener([&](MsgBase* m) { fired.push_back(m->Head().m_msgid); }));
+
+  server.SendToAll(201, Login_Res());
+  server.SendToAll(103, GetTime_Res());
+  server.SendToAll(709, Get_GameInfo_Msg_Res());
+  server.SendToAll(555, Login_Res());  // no handler: dropped
+  ASSERT_TRUE(WaitUntil([&] { return arrived.load() == 4; }));
+  client.Frame();
+  EXPECT_EQ(fired, (std::vector<uint32_t>{201, 103, 1709}));
+}
+
+TEST(TcpNetWorkManager, ADownLinkIsRetriedAtEveryCheckWhileAutoConnectIsOn) {
+  int port = 0;
+  {
+    Testing::LoopbackListener closed;
+    port = closed.Port();
+  }
+  LobbyClient client(port);
+  int attempts = 0;
+  int alerts = 0;
+  client.Manager.TcpPeer()->OnConnecting.Add([&] { ++attempts; });
+  client.Manager.Act_AlertNet() = [&] { ++alerts; };
+  client.Manager.StartAutoConnect();
+  EXPECT_EQ(attempts, 1);
+  for (int i = 0; i < 16 * 30; ++i) client.Frame();  // 16 s of frames: checks at 5, 10, 15 s
+  EXPECT_EQ(attempts, 4);
+  EXPECT_EQ(alerts, 3);
+
+  client.Manager.StopAutoConnect();
+  for (int i = 0; i < 6 * 30; ++i) client.Frame();
+  EXPECT_EQ(attempts, 4);
+  EXPECT_EQ(alerts, 4);
+}
+
+TEST(KcpNetWorkManager, StartConnectAndDisConnectKeepTheFlagsAndAddress) {
+  KcpNetWorkManager manager;
+  manager.Init();
+  EXPECT_THROW(manager.StartConnect("::1", 9, "a"), std::invalid_argument);
+  EXPECT_FALSE(manager.IsAutoPing());
+
+  manager.DisConnect();  // no channel: only flags and address
+  EXPECT_EQ(manager.Ip(), "");
+  manager.StartConnect("127.0.0.1", 9, "player");
+  EXPECT_TRUE(manager.IsAutoPing());
+  EXPECT_FALSE(manager.IsAutoConnect());
+  EXPECT_EQ(manager.Ip(), "127.0.0.1");
+  EXPECT_EQ(manager.Port(), 9);
+  EXPECT_EQ(manager.Account(), "player");
+  EXPECT_NE(manager.KcpPeer()->KChannel(), nullptr);
+  manager.DisConnect();
+  EXPECT_FALSE(manager.IsAutoPing());
+  EXPECT_EQ(manager.Ip(), "");
+  EXPECT_EQ(manager.Port(), 0);
+  EXPECT_EQ(manager.KcpPeer()->KChannel(), nullptr);
+  manager.CheckPing(nullptr, nullptr);  // no channel: nothing to send
+  manager.Shutdown();
+  manager.Shutdown();
+}
+
+}  // namespace
+}  // namespace Corvane

@@ -1,0 +1,294 @@
+#include "tools/testlobbyserver/TestLobbyServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <system_error>
+
+#include "framework/DebugHandler.h"
+#include "net/TcpPeer.h"
+#include "protocol/MsgBase.h"
+
+namespace Corvane {
+
+using namespace GameMain::Msg;
+
+namespace {
+
+std::vector<uint8_t> Prefixed(std::span<const uint8_t> frame) {
+  const auto n = static_cast<uint32_t>(frame.size());
+  std::vector<uint8_t> out{static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
+                           static_cast<uint8_t>(n >> 24)};
+  out.insert(out.end(), frame.begin(), frame.end());
+  return out;
+}
+
+bool SendAll(int fd, const uint8_t* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::send(fd, data + done, size - done, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+TestLobbyServer::TestLobbyServer(TestLobbyServerSettings settings) : m_Settings(std::move(settings)) {
+  m_Listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (m_Listener < 0) throw std::system_error(errno, std::generic_category(), "TestLobbyServer socket");
+  const int on = 1;
+  ::setsockopt(m_Listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);  // never reachable from outside
+  addr.sin_port = htons(static_cast<uint16_t>(m_Settings.port));
+  if (::bind(m_Listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_Listener, 16) != 0) {
+    const int err = errno;
+    ::close(m_Listener);
+    throw std::system_error(err, std::generic_category(), "TestLobbyServer bind");
+  }
+  socklen_t len = sizeof addr;
+  ::getsockname(m_Listener, reinterpret_cast<sockaddr*>(&addr), &len);
+  m_Port = ntohs(addr.sin_port);
+  m_Split = m_Settings.splitFrames;
+  m_Thread = std::thread([this] { Run(); });
+}
+
+TestLobbyServer::~TestLobbyServer() {
+  Stop();
+  ::close(m_Listener);
+}
+
+void TestLobbyServer::Stop() {
+  m_Stop = true;
+  if (m_Thread.joinable()) m_Thread.join();
+}
+
+void TestLobbyServer::Run() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_Settings.maxRunMs);
+  while (!m_Stop.load() && std::chrono::steady_clock::now() < end) {
+    std::vector<std::function<void()>> work;
+    {
+      std::lock_guard lock(m_Lock);
+      work.swap(m_Work);
+    }
+    for (auto& w : work) w();
+
+    std::vector<pollfd> fds{{m_Listener, POLLIN, 0}};
+    for (auto& c : m_Clients) fds.push_back({c->fd, POLLIN, 0});
+    if (::poll(fds.data(), fds.size(), 5) <= 0) continue;
+    if (fds[0].revents & POLLIN) Accept();
+    for (std::size_t i = 1; i < fds.size(); ++i) {
+      if (fds[i].revents == 0) continue;
+      Client& client = *m_Clients[i - 1];
+      if (!ReadFrom(client)) {
+        ::close(client.fd);
+        client.fd = -1;
+      }
+    }
+    std::erase_if(m_Clients, [](const std::unique_ptr<Client>& c) { return c->fd < 0; });
+    std::lock_guard lock(m_Lock);
+    m_Open = static_cast<int>(m_Clients.size());
+  }
+  CloseAll();
+  m_Stopped = true;
+}
+
+void TestLobbyServer::Accept() {
+  const int fd = ::accept4(m_Listener, nullptr, nullptr, SOCK_CLOEXEC);
+  if (fd < 0) return;
+  if (m_Clients.size() >= m_Settings.maxClients) {
+    ::close(fd);
+    return;
+  }
+  const int on = 1;
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  auto client = std::make_unique<Client>();
+  client->fd = fd;
+  m_Clients.push_back(std::move(client));
+  ++m_Connections;
+}
+
+bool TestLobbyServer::ReadFrom(Client& client) {
+  uint8_t buf[4096];
+  const ssize_t got = ::recv(client.fd, buf, sizeof buf, MSG_DONTWAIT);
+  if (got == 0) return false;
+  if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+  client.pending.Write(std::span<const uint8_t>(buf, static_cast<std::size_t>(got)));
+  std::vector<std::vector<uint8_t>> payloads;
+  const bool ok = TcpPeer::Unpack(client.pending, m_Settings.maxFrameLength,
+                                  [&](std::span<const uint8_t> p) { payloads.emplace_back(p.begin(), p.end()); });
+  for (const auto& p : payloads) Handle(client, p);
+  return ok && client.fd >= 0;
+}
+
+void TestLobbyServer::Handle(Client& client, std::span<const uint8_t> payload) {
+  MsgBase::Handle msg = MsgBase::Create();
+  if (!msg->CheckMsgHead(payload)) {
+    DebugHandler::LogWarning("TestLobbyServer dropped a malformed frame");
+    return;
+  }
+  const uint32_t id = msg->Head().m_msgid;
+  {
+    std::lock_guard lock(m_Lock);
+    m_ReceivedIds.push_back(id);
+  }
+  switch (static_cast<NetMsgEnum>(id)) {
+    case NetMsgEnum::Ping_Msg:
+      WriteFrame(client, payload);  // the client's Time comes back unchanged
+      break;
+    case NetMsgEnum::Get_GameVersion_Req:
+      if (++m_VersionRequests > m_Settings.versionRequestsIgnored) {
+        Get_GameVersion_Res res;
+        res.set_m_game_version(m_Settings.gameVersion);
+        Write(client, ToId(NetMsgEnum::Get_GameVersion_Res), res);
+      }
+      break;
+    case NetMsgEnum::Login_Req: {
+      Login_Res res;
+      res.set_m_result(1);
+      if (auto req = msg->Deserialize<Login_Req>()) res.mutable_m_userdata_msg();
+      Write(client, ToId(NetMsgEnum::Login_Res), res);
+      break;
+    }
+    case NetMsgEnum::EnterMatching_Req: {
+      auto req = msg->Deserialize<EnterMatching_Req>();
+      EnterMatching_Res res;
+      res.set_m_result(req ? 1 : 0);
+      Write(client, ToId(NetMsgEnum::EnterMatching_Res), res);
+      if (!req) break;
+      ConfirmMatching_Req confirm;
+      confirm.set_m_uid(req->m_uid());
+      Write(client, ToId(NetMsgEnum::ConfirmMatching_Req), confirm);
+      break;
+    }
+    case NetMsgEnum::ConfirmMatching_Res: {
+      CreateRoom_Req room;
+      room.set_m_result(1);
+      room.set_m_server_type(m_Settings.serverType);
+      room.set_m_ip(m_Settings.frameServerIp);
+      room.set_m_port(m_Settings.frameServerPort);
+      room.mutable_m_startgame_data()->set_m_seed(m_Settings.seed);
+      if (auto res = msg->Deserialize<ConfirmMatching_Res>())
+        room.mutable_m_startgame_data()->set_m_matching_type(res->m_matching_type());
+      Write(client, ToId(NetMsgEnum::CreateRoom_Req), room);
+      break;
+    }
+    case NetMsgEnum::MakeSettlement_Res:
+      if (auto res = msg->Deserialize<MakeSettlement_Res>()) {
+        std::lock_guard lock(m_Lock);
+        m_Settlements.push_back(*res);
+      }
+      break;
+    case NetMsgEnum::SendReplayData_Req: {
+      auto req = msg->Deserialize<SendReplayData_Req>();
+      SendReplayData_Res res;
+      res.set_m_result(req ? 1 : 0);
+      if (req) {
+        std::lock_guard lock(m_Lock);
+        m_Replays.push_back(*req);
+      }
+      Write(client, ToId(NetMsgEnum::SendReplayData_Res), res);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TestLobbyServer::Write(Client& client, uint32_t id, const google::protobuf::Message& body) {
+  const std::vector<uint8_t> frame = MsgBase::CreateMsgBaseBytes(id, body);
+  WriteFrame(client, frame);
+}
+
+void TestLobbyServer::WriteFrame(Client& client, std::span<const uint8_t> frame) {
+  if (client.fd < 0) return;
+  const std::vector<uint8_t> bytes = Prefixed(frame);
+  bool ok = true;
+  if (m_Split.load() && bytes.size() >= 3) {
+    // Three writes with pauses, so the client sees the parts in separate reads.
+    const std::size_t a = 2, b = bytes.size() / 2;
+    ok = SendAll(client.fd, bytes.data(), a);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    ok = ok && SendAll(client.fd, bytes.data() + a, b - a);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    ok = ok && SendAll(client.fd, bytes.data() + b, bytes.size() - b);
+  } else {
+    ok = SendAll(client.fd, bytes.data(), bytes.size());
+  }
+  if (!ok) {
+    ::close(client.fd);
+    client.fd = -1;
+  }
+}
+
+void TestLobbyServer::Post(std::function<void()> work) {
+  std::lock_guard lock(m_Lock);
+  m_Work.push_back(std::move(work));
+}
+
+void TestLobbyServer::SendToAll(uint32_t id, const google::protobuf::Message& body) {
+  std::shared_ptr<google::protobuf::Message> copy(body.New());
+  copy->CopyFrom(body);
+  Post([this, id, copy] {
+    for (auto& c : m_Clients) Write(*c, id, *copy);
+  });
+}
+
+void TestLobbyServer::SendReConnect() {
+  ReConnect_Msg notice;
+  SendToAll(ToId(NetMsgEnum::ReConnect_Msg), notice);
+}
+
+void TestLobbyServer::SendSettlement(int32_t result, int32_t gold, int32_t stars) {
+  MakeSettlement_Req req;
+  req.set_m_result(result);
+  req.set_m_gold(gold);
+  req.set_m_stars(stars);
+  SendToAll(ToId(NetMsgEnum::MakeSettlement_Req), req);
+}
+
+void TestLobbyServer::DropConnections() {
+  Post([this] { CloseAll(); });
+}
+
+void TestLobbyServer::SplitFrames(bool split) { m_Split = split; }
+
+void TestLobbyServer::CloseAll() {
+  for (auto& c : m_Clients)
+    if (c->fd >= 0) ::close(c->fd);
+  m_Clients.clear();
+  std::lock_guard lock(m_Lock);
+  m_Open = 0;
+}
+
+std::vector<uint32_t> TestLobbyServer::ReceivedIds() const {
+  std::lock_guard lock(m_Lock);
+  return m_ReceivedIds;
+}
+
+std::vector<SendReplayData_Req> TestLobbyServer::Replays() const {
+  std::lock_guard lock(m_Lock);
+  return m_Replays;
+}
+
+std::vector<MakeSettlement_Res> TestLobbyServer::Settlements() const {
+  std::lock_guard lock(m_Lock);
+  return m_Settlements;
+}
+
+int TestLobbyServer::OpenConnections() const {
+  std::lock_guard lock(m_Lock);
+  return m_Open;
+}
+
+}  // namespace Corvane

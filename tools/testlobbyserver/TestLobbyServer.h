@@ -1,0 +1,88 @@
+#pragma once
+// A lobby server on 127.0.0.1 for tests. It speaks the lobby link's framing and
+// answers a short conversation: ping echo (100), version check (203 → 204, which
+// may be left unanswered a few times), login (200 → 201), matching (300 → 301,
+// then its confirmation 304, answered by 305 with the room message 400 that names
+// the frame server), settlement (306 on request, answered by 307) and the replay
+// upload (308 → 309, kept for inspection). Tests can also drop every connection,
+// send the reconnect notice (101) and have frames written in parts.
+//
+// One worker thread owns the sockets; the other operations queue work for it.
+// The server stops by itself after maxRunMs.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "net/ByteArray.h"
+#include "protocol/Messages.h"
+#include "tools/testlobbyserver/TestLobbyServerSettings.h"
+
+namespace Corvane {
+
+class TestLobbyServer {
+ public:
+  explicit TestLobbyServer(TestLobbyServerSettings settings = {});
+  ~TestLobbyServer();
+  TestLobbyServer(const TestLobbyServer&) = delete;
+  TestLobbyServer& operator=(const TestLobbyServer&) = delete;
+
+  int Port() const { return m_Port; }
+  bool IsStopped() const { return m_Stopped.load(); }
+  void Stop();
+
+  // Work for the server thread, done on its next turn.
+  void SendToAll(uint32_t id, const google::protobuf::Message& body);
+  void SendReConnect();
+  void SendSettlement(int32_t result, int32_t gold, int32_t stars);
+  void DropConnections();
+  void SplitFrames(bool split);
+
+  // What arrived, for the tests to read.
+  std::vector<uint32_t> ReceivedIds() const;
+  std::vector<GameMain::Msg::SendReplayData_Req> Replays() const;
+  std::vector<GameMain::Msg::MakeSettlement_Res> Settlements() const;
+  int Connections() const { return m_Connections.load(); }
+  int OpenConnections() const;
+
+ private:
+  struct Client {
+    int fd = -1;
+    ByteArray pending;
+  };
+
+  void Run();
+  void Accept();
+  bool ReadFrom(Client& client);
+  void Handle(Client& client, std::span<const uint8_t> payload);
+  void Write(Client& client, uint32_t id, const google::protobuf::Message& body);
+  void WriteFrame(Client& client, std::span<const uint8_t> frame);
+  void Post(std::function<void()> work);
+  void CloseAll();
+
+  TestLobbyServerSettings m_Settings;
+  int m_Listener = -1;
+  int m_Port = 0;
+  std::atomic<bool> m_Stop{false};
+  std::atomic<bool> m_Stopped{false};
+  std::atomic<int> m_Connections{0};
+  std::atomic<bool> m_Split{false};
+  std::vector<std::unique_ptr<Client>> m_Clients;  // server thread only
+  int m_VersionRequests = 0;                       // server thread only
+
+  mutable std::mutex m_Lock;  // guards what follows
+  std::vector<std::function<void()>> m_Work;
+  std::vector<uint32_t> m_ReceivedIds;
+  std::vector<GameMain::Msg::SendReplayData_Req> m_Replays;
+  std::vector<GameMain::Msg::MakeSettlement_Res> m_Settlements;
+  int m_Open = 0;
+
+  std::thread m_Thread;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Corvane {
+
+struct TestLobbyServerSettings {
+  int port = 0;                       // on 127.0.0.1; 0 picks a free one
+  std::uint32_t maxRunMs = 60000;     // the server stops by itself after this long
+  std::int32_t gameVersion = 1;       // answered to 203
+  int versionRequestsIgnored = 0;     // 203 requests left unanswered first (a late answer)
+  std::string frameServerIp = "127.0.0.1";  // where the room message (400) points
+  std::string frameServerPort = "0";
+  std::int32_t serverType = 1;
+  std::int32_t seed = 12345;
+  bool splitFrames = false;           // write every frame in three parts
+  std::size_t maxFrameLength = 1024 * 1024;
+  std::size_t maxClients = 16;
+};
+
+}  // namespace Corvane

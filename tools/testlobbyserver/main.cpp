@@ -1,0 +1,31 @@
+// corvane_testlobbyserver: a lobby server on 127.0.0.1 for local runs and load
+// tests. It stops by itself after --seconds.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "tools/testlobbyserver/TestLobbyServer.h"
+
+int main(int argc, char** argv) {
+  Corvane::TestLobbyServerSettings settings;
+  double seconds = 300;
+  CLI::App app{"Loopback lobby server for tests"};
+  app.add_option("--port", settings.port, "TCP port on 127.0.0.1 (0 picks one)")->check(CLI::Range(0, 65535));
+  app.add_option("--seconds", seconds, "stop after this long")->check(CLI::Range(1.0, 3600.0));
+  app.add_option("--version", settings.gameVersion, "game version answered to the version check");
+  app.add_option("--late", settings.versionRequestsIgnored, "version requests left unanswered first")
+      ->check(CLI::Range(0, 100000));
+  app.add_option("--frame-ip", settings.frameServerIp, "frame server address named by the room message");
+  app.add_option("--frame-port", settings.frameServerPort, "frame server port named by the room message");
+  app.add_flag("--split", settings.splitFrames, "write every frame in three parts");
+  CLI11_PARSE(app, argc, argv);
+  settings.maxRunMs = static_cast<std::uint32_t>(seconds * 1000);
+
+  Corvane::TestLobbyServer server(settings);
+  std::printf("lobby server on 127.0.0.1:%d\n", server.Port());
+  std::fflush(stdout);
+  while (!server.IsStopped()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return 0;
+}
