@@ -51,10 +51,15 @@ class TcpNetWorkManagerTest : public ::testing::Test {
     return s;
   }()};
   LobbyClient client{server.Port()};
+
+  // Connected on both ends, so work given to the server reaches this client.
+  bool Connect() {
+    return client.Connect() && WaitUntil([&] { return server.OpenConnections() == 1; });
+  }
 };
 
 TEST_F(TcpNetWorkManagerTest, LockMessagesShowTheBusyWindowUntilAnyMessageArrives) {
-  ASSERT_TRUE(client.Connect());
+  ASSERT_TRUE(Connect());
   bool openInHandler = true;
   client.Manager.EventMsgPool().AddEvent(204, Listener([&](MsgBase*) { openInHandler = client.Busy->IsOpen(); }));
 
@@ -75,7 +80,7 @@ TEST_F(TcpNetWorkManagerTest, LockMessagesShowTheBusyWindowUntilAnyMessageArrive
 }
 
 TEST_F(TcpNetWorkManagerTest, ASocketErrorReconnectsAfterFiveFramesAndPingsAfterTen) {
-  ASSERT_TRUE(client.Connect());
+  ASSERT_TRUE(Connect());
   TcpPeer& peer = *client.Manager.TcpPeer();
   std::atomic<bool> error{false};
   peer.OnException.Add([&](const std::exception&) { error = true; });
@@ -94,11 +99,11 @@ TEST_F(TcpNetWorkManagerTest, ASocketErrorReconnectsAfterFiveFramesAndPingsAfter
   EXPECT_EQ(connectingFrame, errorFrame + 4);  // the fifth frame counting that one
   EXPECT_EQ(pingFrame, errorFrame + 9);
   EXPECT_TRUE(peer.IsConnected());
-  EXPECT_EQ(server.Connections(), 2);
+  EXPECT_TRUE(WaitUntil([&] { return server.Connections() == 2; }));
 }
 
 TEST_F(TcpNetWorkManagerTest, TheServersReconnectNoticeReconnectsFiveFramesLater) {
-  ASSERT_TRUE(client.Connect());
+  ASSERT_TRUE(Connect());
   int connectingFrame = -1;
   client.Manager.TcpPeer()->OnConnecting.Add([&] { connectingFrame = client.FrameCount; });
   int noticeFrame = -1;
@@ -111,7 +116,7 @@ TEST_F(TcpNetWorkManagerTest, TheServersReconnectNoticeReconnectsFiveFramesLater
 }
 
 TEST_F(TcpNetWorkManagerTest, MessagesOfOneFrameFireInArrivalOrder) {
-  ASSERT_TRUE(client.Connect());
+  ASSERT_TRUE(Connect());
   std::atomic<int> arrived{0};
   client.Manager.TcpPeer()->OnSocketReceive.Add([&](std::span<const uint8_t>) { ++arrived; });
   std::vector<uint32_t> fired;

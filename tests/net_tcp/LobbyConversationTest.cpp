@@ -1,0 +1,130 @@
+// The client's lobby manager through a whole lobby conversation with the test
+// lobby server, every frame of which the server writes in three parts.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "protocol/Messages.h"
+#include "tests/net_tcp/LobbyClientFixture.h"
+
+namespace Corvane {
+namespace {
+
+using namespace GameMain::Msg;
+using Testing::LobbyClient;
+
+NetWorkManagerBase::MsgAction Listener(std::function<void(MsgBase*)> f) {
+  return NetWorkManagerBase::MsgAction([f](MsgBase* m, void*) { f(m); });
+}
+
+TEST(LobbyConversation, VersionLoginMatchingRoomSettlementAndReplayUpload) {
+  TestLobbyServerSettings settings;
+  settings.gameVersion = 3;
+  settings.versionRequestsIgnored = 2;  // the answer comes late
+  settings.frameServerIp = "127.0.0.1";
+  settings.frameServerPort = "40123";
+  settings.seed = 777;
+  settings.splitFrames = true;
+  TestLobbyServer server(settings);
+  LobbyClient client(server.Port());
+  auto& tcp = client.Manager;
+  ASSERT_TRUE(client.Connect());
+  ASSERT_TRUE(Testing::WaitUntil([&] { return server.OpenConnections() == 1; }));
+
+  // Version check: one lock request per frame until the answer is there.
+  int32_t serverVersion = -1;
+  tcp.EventMsgPool().AddEvent(204, Listener([&](MsgBase* m) {
+    if (auto res = m->Deserialize<Get_GameVersion_Res>()) serverVersion = res->m_game_version();
+  }));
+  int requests = 0;
+  while (serverVersion < 0 && requests < 1000) {
+    ASSERT_TRUE(tcp.SendLockMsg(MsgBase::CreateMsgBase(203u, Get_GameVersion_Req())));
+    ++requests;
+    client.FramesUntil([&] { return serverVersion >= 0; }, 20);
+  }
+  EXPECT_EQ(serverVersion, 3);
+  EXPECT_GE(requests, 3);
+  EXPECT_FALSE(client.Busy->IsOpen());
+
+  // Ping: the server echoes the client's Time.
+  int pings = 0;
+  tcp.EventMsgPool().AddEvent(100, Listener([&](MsgBase*) { ++pings; }));
+  tcp.Ping_Msg_Send();
+  ASSERT_TRUE(client.FramesUntil([&] { return pings == 1; }));
+
+  // Login.
+  std::optional<int32_t> loginResult;
+  tcp.EventMsgPool().AddEvent(201, Listener([&](MsgBase* m) { loginResult = m->Deserialize<Login_Res>()->m_result(); }));
+  Login_Req login;
+  login.set_m_account("device-1");
+  login.set_m_game_version(3);
+  ASSERT_TRUE(tcp.SendLockMsg(MsgBase::CreateMsgBase(200u, login)));
+  ASSERT_TRUE(client.FramesUntil([&] { return loginResult.has_value(); }));
+  EXPECT_EQ(*loginResult, 1);
+
+  // Matching, its confirmation answered at once, then the room.
+  std::optional<int32_t> matchingResult;
+  std::optional<CreateRoom_Req> room;
+  tcp.EventMsgPool().AddEvent(301, Listener([&](MsgBase* m) { matchingResult = m->Deserialize<EnterMatching_Res>()->m_result(); }));
+  tcp.EventMsgPool().AddEvent(304, Listener([&](MsgBase* m) {
+    EXPECT_EQ(m->Deserialize<ConfirmMatching_Req>()->m_uid(), 42u);
+    ConfirmMatching_Res yes;
+    yes.set_m_result(1);
+    yes.set_m_matching_type(2);
+    EXPECT_TRUE(tcp.SendReplyMsg(MsgBase::CreateMsgBase(305u, yes)));
+  }));
+  tcp.EventMsgPool().AddEvent(400, Listener([&](MsgBase* m) { room = *m->Deserialize<CreateRoom_Req>(); }));
+  EnterMatching_Req enter;
+  enter.set_m_uid(42);
+  enter.set_m_game_type(2);
+  ASSERT_TRUE(tcp.SendLockMsg(MsgBase::CreateMsgBase(300u, enter)));
+  ASSERT_TRUE(client.FramesUntil([&] { return room.has_value(); }));
+  EXPECT_EQ(matchingResult, 1);
+  EXPECT_EQ(room->m_ip(), "127.0.0.1");
+  EXPECT_EQ(room->m_port(), "40123");
+  EXPECT_EQ(room->m_startgame_data().m_seed(), 777);
+  EXPECT_EQ(room->m_startgame_data().m_matching_type(), 2);
+
+  // Settlement from the server, answered.
+  bool settled = false;
+  tcp.EventMsgPool().AddEvent(306, Listener([&](MsgBase* m) {
+    EXPECT_EQ(m->Deserialize<MakeSettlement_Req>()->m_gold(), 50);
+    MakeSettlement_Res ok;
+    ok.set_m_result(1);
+    settled = tcp.SendReplyMsg(MsgBase::CreateMsgBase(307u, ok));
+  }));
+  server.SendSettlement(1, 50, 3);
+  ASSERT_TRUE(client.FramesUntil([&] { return settled; }));
+
+  // Replay upload as a lock message; the server keeps it.
+  std::optional<int32_t> uploadResult;
+  tcp.EventMsgPool().AddEvent(309, Listener([&](MsgBase* m) { uploadResult = m->Deserialize<SendReplayData_Res>()->m_result(); }));
+  SendReplayData_Req upload;
+  upload.set_m_replaydatatype(1);
+  upload.mutable_m_replaydata()->set_end_frameid(5400);
+  *upload.mutable_m_replaydata()->mutable_m_startgame_data() = room->m_startgame_data();
+  for (uint32_t id = 1; id <= 300; ++id) upload.mutable_m_replaydata()->add_list_frame()->set_frame_id(id * 3);
+  ASSERT_TRUE(tcp.SendLockMsg(MsgBase::CreateMsgBase(308u, upload)));
+  EXPECT_TRUE(client.Busy->IsOpen());
+  ASSERT_TRUE(client.FramesUntil([&] { return uploadResult.has_value(); }));
+  EXPECT_EQ(*uploadResult, 1);
+  EXPECT_FALSE(client.Busy->IsOpen());
+
+  ASSERT_TRUE(client.FramesUntil([&] { return server.Settlements().size() == 1; }));
+  const auto replays = server.Replays();
+  ASSERT_EQ(replays.size(), 1u);
+  EXPECT_EQ(replays[0].m_replaydata().end_frameid(), 5400u);
+  EXPECT_EQ(replays[0].m_replaydata().list_frame_size(), 300);
+  EXPECT_EQ(replays[0].m_replaydata().m_startgame_data().m_seed(), 777);
+  EXPECT_EQ(server.Connections(), 1);
+}
+
+TEST(LobbyConversation, TheServerStopsByItself) {
+  TestLobbyServerSettings settings;
+  settings.maxRunMs = 50;
+  TestLobbyServer server(settings);
+  EXPECT_TRUE(Testing::WaitUntil([&] { return server.IsStopped(); }));
+}
+
+}  // namespace
+}  // namespace Corvane
