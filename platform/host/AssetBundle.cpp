@@ -164,6 +164,19 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view nameOrPath) {
   return asset;
 }
 
+std::unique_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view nameOrPath) {
+  try {
+    return std::make_unique<AssetBundleRequest>(LoadAsset(nameOrPath), std::string());
+  } catch (const HostException& e) {
+    return std::make_unique<AssetBundleRequest>(nullptr, e.what());
+  }
+}
+
+AssetBundleRequest::AssetBundleRequest(std::shared_ptr<Host::Asset> asset, std::string error)
+    : m_Asset(std::move(asset)), m_Error(std::move(error)), m_StartFrame(Engine::Current().GetTime().FrameCount()) {}
+
+bool AssetBundleRequest::IsDone() const { return Engine::Current().GetTime().FrameCount() > m_StartFrame; }
+
 void AssetBundle::Unload(bool /*unloadAllLoadedObjects*/) {
   m_Loaded.clear();
   m_Unloaded = true;

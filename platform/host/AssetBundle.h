@@ -19,6 +19,7 @@ struct zip;
 namespace Host {
 
 class AssetBundleCreateRequest;
+class AssetBundleRequest;
 
 class AssetBundle {
  public:
@@ -48,6 +49,9 @@ class AssetBundle {
   std::shared_ptr<T> LoadAsset(std::string_view nameOrPath) {
     return std::dynamic_pointer_cast<T>(LoadAsset(nameOrPath));
   }
+  // The same, reported done from the first poll in a later frame. The asset is read
+  // now, so the request stays valid when the bundle goes first.
+  std::unique_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view nameOrPath);
   // The raw payload bytes of an asset (HostException when missing or unreadable).
   std::string ReadBytes(std::string_view nameOrPath);
 
@@ -73,6 +77,22 @@ class AssetBundle {
   BundleIndex m_Index;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> m_Loaded;  // by entry path
   bool m_Unloaded = false;
+};
+
+// An asset being loaded from a bundle; GetAsset() is null until done, and when the
+// bundle does not hold it (Error() says why when it failed to read).
+class AssetBundleRequest {
+ public:
+  AssetBundleRequest(std::shared_ptr<Host::Asset> asset, std::string error);
+  bool IsDone() const;
+  float Progress() const { return IsDone() ? 1.0f : 0.0f; }
+  std::shared_ptr<Host::Asset> GetAsset() const { return IsDone() ? m_Asset : nullptr; }
+  const std::string& Error() const { return m_Error; }
+
+ private:
+  std::shared_ptr<Host::Asset> m_Asset;
+  std::string m_Error;
+  uint64_t m_StartFrame;
 };
 
 // A bundle being opened. Done from the first poll in a frame after the one that

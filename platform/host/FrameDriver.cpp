@@ -55,7 +55,7 @@ void FrameDriver::Step(float unscaledSeconds) {
   time.Advance(unscaledSeconds);
   RoutineRunner& routines = m_Engine.Routines();
   routines.BeginFrame(time.FrameCount(), time.TimeSinceStart(), time.UnscaledTimeSinceStart());
-  m_Engine.GetInput().BeginFrame();
+  m_Engine.GetInput().BeginFrame(time.FrameCount());
   m_Engine.Graph().RunPendingOperations();
   CallAll(Hook::Start);
   CallAll(Hook::Update);

@@ -30,9 +30,11 @@ void Input::ClearAll() {
   m_Keys = {};
   m_Touches.clear();
   m_Queue.clear();
+  m_Script = InputScript();
 }
 
-void Input::BeginFrame() {
+void Input::BeginFrame(uint64_t frame) {
+  m_Script.Feed(*this, frame);
   for (KeyState& k : m_Keys) k.down = k.up = false;
   std::erase_if(m_Touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : m_Touches) {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/host/InputScript.h"
 #include "platform/host/KeyCode.h"
 #include "platform/host/Touch.h"
 #include "platform/host/Vector3.h"
@@ -34,13 +35,17 @@ class Input {
   void EndTouch(int finger, Vector2 position) { m_Queue.push_back({Kind::TouchEnd, KeyCode::None, finger, position}); }
   void CancelTouch(int finger) { m_Queue.push_back({Kind::TouchCancel, KeyCode::None, finger, {}}); }
   void ClearAll();
+  // Plays a script from now on: its events for a frame are queued as that frame
+  // begins. A new script replaces the one playing.
+  void Play(InputScript script) { m_Script = std::move(script); }
+  bool ScriptFinished() const { return m_Script.Finished(); }
 
   // A screen point (pixels, z = distance from the camera) as a world point,
   // through the main camera; unchanged when there is no main camera.
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
 
-  // Called by the frame driver as each frame begins.
-  void BeginFrame();
+  // Called by the frame driver as each frame begins, with that frame's number.
+  void BeginFrame(uint64_t frame = 0);
 
  private:
   enum class Kind { Press, Release, TouchBegin, TouchMove, TouchEnd, TouchCancel };
@@ -61,6 +66,7 @@ class Input {
   std::array<KeyState, static_cast<size_t>(KeyCode::Last)> m_Keys{};
   std::vector<Touch> m_Touches;
   std::deque<Event> m_Queue;
+  InputScript m_Script;
 };
 
 }  // namespace Host

@@ -135,6 +135,13 @@ TEST(AssetBundleTest, AsyncOpenFinishesInALaterFrame) {
   auto bundle = request->TakeBundle();
   ASSERT_TRUE(bundle) << request->Error();
   EXPECT_EQ(bundle->Name(), "host_test_bundle_ui");
+  auto load = bundle->LoadAssetAsync("Panel");
+  EXPECT_FALSE(load->IsDone());
+  EXPECT_EQ(load->GetAsset(), nullptr);
+  bundle.reset();  // the request keeps what it read
+  engine.Driver().Step(0.02f);
+  ASSERT_TRUE(load->IsDone());
+  EXPECT_TRUE(std::dynamic_pointer_cast<GameObjectTemplate>(load->GetAsset()));
   auto missing = AssetBundle::LoadFromFileAsync(file.string() + "_missing");
   engine.Driver().Step(0.02f);
   EXPECT_TRUE(missing->IsDone());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/host/Camera.h"
 #include "platform/host/Engine.h"
 #include "platform/host/FrameDriver.h"
@@ -67,6 +70,22 @@ TEST_F(InputTest, TouchGoesThroughItsPhasesOnePerFrame) {
   input.CancelTouch(3);
   Frame();
   EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
+}
+
+TEST_F(InputTest, ScriptedEventsTakeEffectInTheirFrames) {
+  InputScript script;
+  script.Tap(4, 0, {10, 20}, 2).Press(2, KeyCode::D).Release(3, KeyCode::D);
+  input.Play(std::move(script));
+  std::vector<std::string> seen;
+  for (int f = 1; f <= 7; ++f) {
+    Frame();
+    if (input.GetKeyDown(KeyCode::D)) seen.push_back("D down@" + std::to_string(f));
+    if (input.GetKeyUp(KeyCode::D)) seen.push_back("D up@" + std::to_string(f));
+    if (input.TouchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Began) seen.push_back("began@" + std::to_string(f));
+    if (input.TouchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Ended) seen.push_back("ended@" + std::to_string(f));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"D down@2", "D up@3", "began@4", "ended@6"}));
+  EXPECT_TRUE(input.ScriptFinished());
 }
 
 TEST_F(InputTest, ScreenToWorldGoesThroughTheMainCamera) {
