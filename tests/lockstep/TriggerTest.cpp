@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lockstep/TrigVarInt.h"
+#include "lockstep/TriggerManagerComponent.h"
 #include "lockstep/World_TimeTrigger.h"
 #include "services/tables/TableManager.h"
 
@@ -136,6 +137,25 @@ TEST_F(SchedulerFixture, MissingRowsAreRefusedBeforeAnythingIsTakenFromThePool) 
   EXPECT_THROW(Root().StartFrameArrayTrigger(9, 0, nullptr), CorvaneException);  // names command 99
   EXPECT_EQ(pool.GetPoolCount<FrameArrayTrigger>(), arraysInPool);
   EXPECT_EQ(Root().PendingCount(), 0u);
+}
+
+TEST(TriggerManagerTest, GlobalSchedulerPassesOncePerModuleUpdateWithScaledTime) {
+  TriggerManager manager;
+  TriggerManagerComponent component([&] { return &manager; });
+  std::vector<float> fired;
+  component.TriggerManager().TimeTriggerRoot().StartTmTg(1.0f, [&](const TriggerFire& f) { fired.push_back(f.Seconds); });
+  manager.Update(0.6f, 5.0f);
+  EXPECT_TRUE(fired.empty());
+  manager.Update(0.6f, 5.0f);
+  manager.Update(0.6f, 5.0f);
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_EQ(fired[0], 0.6f + 0.6f);
+  try {
+    TriggerManagerComponent none([] { return nullptr; });
+    FAIL();
+  } catch (const CorvaneException& e) {
+    EXPECT_STREQ(e.what(), "TriggerManager NULL ");
+  }
 }
 
 TEST(TrigVarIntTest, ThresholdsFireOnceUntilRearmed) {
