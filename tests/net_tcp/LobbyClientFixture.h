@@ -16,6 +16,11 @@
 
 namespace Corvane::Testing {
 
+// A handler for the manager's event pool from a plain function of the envelope.
+inline NetWorkManagerBase::MsgAction Listener(std::function<void(MsgBase*)> f) {
+  return NetWorkManagerBase::MsgAction([f](MsgBase* m, void*) { f(m); });
+}
+
 class LobbyClient {
  public:
   static constexpr float FrameSeconds = 1.0f / 30.0f;

@@ -12,10 +12,7 @@ namespace {
 
 using namespace GameMain::Msg;
 using Testing::LobbyClient;
-
-NetWorkManagerBase::MsgAction Listener(std::function<void(MsgBase*)> f) {
-  return NetWorkManagerBase::MsgAction([f](MsgBase* m, void*) { f(m); });
-}
+using Testing::Listener;
 
 TEST(LobbyConversation, VersionLoginMatchingRoomSettlementAndReplayUpload) {
   TestLobbyServerSettings settings;

@@ -12,11 +12,8 @@ namespace {
 
 using namespace GameMain::Msg;
 using Testing::LobbyClient;
+using Testing::Listener;
 using Testing::WaitUntil;
-
-NetWorkManagerBase::MsgAction Listener(std::function<void(MsgBase*)> f) {
-  return NetWorkManagerBase::MsgAction([f](MsgBase* m, void*) { f(m); });
-}
 
 MsgBase::Handle Received(uint32_t id, const google::protobuf::Message& body) {
   MsgBase::Handle msg = MsgBase::Create();
