@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <regex>
+#include <thread>
+
+#include "framework/CorvaneException.h"
+#include "platform/host/Engine.h"
+#include "platform/host/GameObject.h"
+#include "platform/host/SceneGraph.h"
+#include "platform/host/LogConsole.h"
+#include "services/ServiceModules.h"
+#include "services/log/FileLogOutput.h"
+#include "services/log/GameConsole.h"
+#include "services/log/GameLog.h"
+#include "services/log/LogManager.h"
+#include "services/log/LogManagerComponent.h"
+#include "TempFolder.h"
+
+using namespace Corvane;
+
+namespace {
+
+std::chrono::system_clock::time_point LocalTimePoint(int y, int mo, int d, int h, int mi, int s) {
+  std::tm tm{};
+  tm.tm_year = y - 1900;
+  tm.tm_mon = mo - 1;
+  tm.tm_mday = d;
+  tm.tm_hour = h;
+  tm.tm_min = mi;
+  tm.tm_sec = s;
+  tm.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+
+// The file's text with every leading time stamp replaced by "T".
+std::string WithoutTimes(const std::string& text) {
+  static const std::regex stamp(R"(\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2}\t)");
+  return std::regex_replace(text, stamp, "T\t");
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+struct QuietConsole {
+  QuietConsole() {
+    Host::LogConsole::Instance().MarkMainThread();
+    Host::LogConsole::Instance().SetEcho(false);
+  }
+  ~QuietConsole() { Host::LogConsole::Instance().SetEcho(true); }
+};
+
+}  // namespace
+
+TEST(FileLog, ErrorsAreFramedWithTheirStackOtherLevelsAreOneLine) {
+  TempFolder folder("log");
+  std::filesystem::path file;
+  {
+    FileLogOutput output(folder.path);
+    file = output.FullLogPath();
+    output.Log({"broken", "at A\nat B", LogLevel::Error});
+    output.Log({"fatal", "not written", LogLevel::Fatal});
+    output.Log({"info", "", LogLevel::Info});
+    output.Close();
+  }
+  const std::string dashes(117, '-');
+  EXPECT_EQ(WithoutTimes(TempFolder::Read(file)),
+            dashes + "\nT\tbroken\n\nat A\nat B\n" + dashes + "\nT\tfatal\nT\tinfo\n");
+}
+
+TEST(FileLog, NamesAreZeroPaddedAndNeverReplaceAnEarlierRun) {
+  std::tm tm{};
+  tm.tm_year = 2026 - 1900;
+  tm.tm_mon = 2;
+  tm.tm_mday = 5;
+  tm.tm_hour = 7;
+  tm.tm_min = 8;
+  tm.tm_sec = 9;
+  EXPECT_EQ(FileLogOutput::FileNameFor(tm), "Q20260305070809");
+
+  TempFolder folder("log");
+  // 11 January and 1 November at 1:02:03 gave one unpadded name; now they differ.
+  FileLogOutput january(folder.path, LocalTimePoint(2026, 1, 11, 1, 2, 3));
+  FileLogOutput november(folder.path, LocalTimePoint(2026, 11, 1, 1, 2, 3));
+  EXPECT_EQ(january.FullLogPath().filename(), "Q20260111010203.txt");
+  EXPECT_EQ(november.FullLogPath().filename(), "Q20261101010203.txt");
+
+  january.Log({"first run", "", LogLevel::Fatal});
+  january.Close();
+  FileLogOutput sameSecond(folder.path, LocalTimePoint(2026, 1, 11, 1, 2, 3));
+  EXPECT_EQ(sameSecond.FullLogPath().filename(), "Q20260111010203-1.txt");
+  EXPECT_NE(TempFolder::Read(january.FullLogPath()).find("first run"), std::string::npos);
+}
+
+TEST(FileLog, CloseWritesEverythingQueuedFromSeveralThreads) {
+  TempFolder folder("log");
+  FileLogOutput output(folder.path);
+  constexpr int kThreads = 3, kEach = 400;
+  std::vector<std::thread> producers;
+  for (int t = 0; t < kThreads; ++t) {
+    producers.emplace_back([&output, t] {
+      for (int i = 0; i < kEach; ++i) output.Log({"p" + std::to_string(t) + "-" + std::to_string(i), "", LogLevel::Fatal});
+    });
+  }
+  for (auto& p : producers) p.join();
+  output.Close();
+  output.Close();
+  output.Log({"after close", "", LogLevel::Fatal});
+  const std::string text = TempFolder::Read(output.FullLogPath());
+  EXPECT_EQ(Count(text, "\n"), static_cast<size_t>(kThreads * kEach));
+  EXPECT_EQ(Count(text, "\tp2-399\n"), 1u);
+  EXPECT_EQ(Count(text, "after close"), 0u);
+}
+
+TEST(FileLog, DefaultFolderIsThePersistentFolderWithoutSharedStorage) {
+  if (std::filesystem::exists(FileLogOutput::mDevicePersistentPath)) GTEST_SKIP() << "device storage present";
+  EXPECT_EQ(FileLogOutput::DefaultLogFolder("/data/app"), std::filesystem::path("/data/app/Log"));
+}
+
+class LogCapture : public ::testing::Test {
+ protected:
+  QuietConsole quiet;
+  Host::Engine engine;
+  TempFolder folder{"capture"};
+
+  void SetUp() override {
+    ServiceModules::Reset();
+    ServiceModules::SetLocator(nullptr);
+    GameLog::SetLogFolder(folder.path);
+  }
+  void TearDown() override {
+    GameLog::SetLogFolder({});
+    ServiceModules::Reset();
+  }
+  static std::vector<std::filesystem::path> Files(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::exists(dir)) {
+      for (const auto& e : std::filesystem::directory_iterator(dir)) files.push_back(e.path());
+    }
+    return files;
+  }
+};
+
+TEST_F(LogCapture, SwitchOffMeansNoCaptureAndNoFile) {
+  LogManager* lm = LogManagerComponent::Instance()->LogManager();
+  ASSERT_NE(lm, nullptr);
+  EXPECT_EQ(lm->Priority(), 5);
+  lm->Init();
+  EXPECT_EQ(lm->GameLog(), nullptr);
+  EXPECT_TRUE(Files(folder.path).empty());
+}
+
+TEST_F(LogCapture, KeepsErrorsAndAboveOnceFromEveryThread) {
+  LogManager* lm = LogManagerComponent::Instance()->LogManager();
+  lm->SetEnable_Log(true);
+  lm->Init();
+  GameLog* capture = lm->GameLog();
+  ASSERT_NE(capture, nullptr);
+  ASSERT_NE(capture->FileOutput(), nullptr);
+
+  Host::LogConsole& console = Host::LogConsole::Instance();
+  console.Write(Host::LogType::Message, "main message");
+  console.Write(Host::LogType::Warning, "main warning");
+  console.Write(Host::LogType::Assertion, "main assertion");
+  console.Write(Host::LogType::Error, "main error", "main stack");
+  console.Write(Host::LogType::Exception, "main exception", "hidden stack");
+  std::thread worker([&] {
+    console.Write(Host::LogType::Error, "worker error", "worker stack");
+    console.Write(Host::LogType::Message, "worker message");
+  });
+  worker.join();
+
+  const auto file = static_cast<FileLogOutput*>(capture->FileOutput())->FullLogPath();
+  Host::SceneGraph::Current().Destroy(capture->GetGameObject());  // closes the file log
+  const std::string text = TempFolder::Read(file);
+  EXPECT_EQ(Count(text, "main error\n\nmain stack\n"), 1u);
+  EXPECT_EQ(Count(text, "worker error\n\nworker stack\n"), 1u);
+  EXPECT_EQ(Count(text, "\tmain exception\n"), 1u);
+  for (const char* dropped : {"main message", "main warning", "main assertion", "hidden stack", "worker message"}) {
+    EXPECT_EQ(Count(text, dropped), 0u) << dropped;
+  }
+}
+
+TEST_F(LogCapture, NoRegistryModuleIsAnError) {
+  ServiceModules::SetLocator([](const ClassInfo&) -> CorvaneModule* { return nullptr; });
+  try {
+    Host::GameObject::Create("log").AddComponent<LogManagerComponent>();
+    FAIL() << "no error";
+  } catch (const CorvaneException& e) {
+    EXPECT_STREQ(e.what(), "m_lm NULL ");
+  }
+}
+
+TEST(Console, CollapseSkipsRepeatsOfThePreviousEntryOnly) {
+  QuietConsole quiet;
+  Host::Engine engine;
+  auto& console = Host::GameObject::Create("console").AddComponent<GameConsole>();
+  for (const char* m : {"A", "A", "B", "A"}) Host::LogConsole::Instance().Write(Host::LogType::Message, m);
+  Host::LogConsole::Instance().Write(Host::LogType::Exception, "E", "trace");
+
+  auto texts = [&] {
+    std::vector<std::string> out;
+    for (const auto& line : console.OnGUI()) out.push_back(line.text);
+    return out;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::string>{"A", "A", "B", "A", "E || trace"}));
+  console.collapse = true;
+  EXPECT_EQ(texts(), (std::vector<std::string>{"A", "B", "A", "E || trace"}));
+  EXPECT_EQ(console.ConsoleWindow().back().color.r, 1.0f);
+  EXPECT_EQ(console.ConsoleWindow().back().color.g, 0.0f);
+  EXPECT_EQ(console.ScrollY(), 500.0f);
+
+  console.showGUI = false;
+  EXPECT_TRUE(texts().empty());
+  console.SetEnabled(false);
+  Host::LogConsole::Instance().Write(Host::LogType::Message, "unheard");
+  EXPECT_EQ(console.Entries().size(), 5u);
+}
