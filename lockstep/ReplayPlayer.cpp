@@ -27,6 +27,8 @@ bool ReplayPlayer::Load(const ReplayData& data) {
     return false;
   }
   m_PlayerRecoder->LoadReplayData(data);
+  // Interval 0: the timer fires on every update; a second load does not add a second turn.
+  m_UpdateTime.Init(0);
   m_UpdateTime.Evt_Act().Add([this](void*, void*) { GameFrameTurn_Act(); });
   return true;
 }
