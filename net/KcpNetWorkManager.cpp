@@ -75,3 +75,17 @@ void KcpNetWorkManager::Ping_Msg_Send() {
 }
 
 }  // namespace Corvane
+
+namespace Corvane {
+
+void KcpNetWorkManager::KcpSend(MsgBase::Handle msg) {
+  if (m_KcpPeer) m_KcpPeer->KcpSend(std::move(msg));
+}
+
+bool KcpNetWorkManager::IsChannelConnected() const {
+  if (!m_KcpPeer) return false;
+  auto channel = m_KcpPeer->KChannel();
+  return channel && channel->IsConnected();
+}
+
+}  // namespace Corvane

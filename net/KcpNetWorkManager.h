@@ -1,17 +1,19 @@
 #pragma once
 // The frame-server link's manager module: pings every second while a match link
 // is open, and fires the envelopes the KCP worker received by id on the main
-// thread. The hot-fix module opens and closes the link per match.
+// thread. The hot-fix module opens and closes the link per match. It is also the
+// link through which the match's command sender reaches the frame server.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "lockstep/KcpSendCommand.h"
 #include "net/KcpPeer.h"
 #include "net/NetWorkManagerBase.h"
 
 namespace Corvane {
 
-class KcpNetWorkManager : public NetWorkManagerBase {
+class KcpNetWorkManager : public NetWorkManagerBase, public IKcpCommandPeer {
  public:
   KcpNetWorkManager();
   ~KcpNetWorkManager() override;
@@ -25,6 +27,10 @@ class KcpNetWorkManager : public NetWorkManagerBase {
   void StartConnect(const std::string& ip, int port, const std::string& account);
   void DisConnect();
   void Ping_Msg_Send();
+
+  // The match's sends: queued for the KCP worker, which encodes them.
+  void KcpSend(MsgBase::Handle msg) override;
+  bool IsChannelConnected() const override;
 
   Corvane::KcpPeer* KcpPeer() const noexcept { return m_KcpPeer.get(); }
   const std::string& Ip() const noexcept { return m_Ip; }

@@ -7,6 +7,8 @@ namespace Corvane {
 void NetWorkManagerComponent::Awake() {
   m_TcpNetWorkManager = ServiceModules::Get<Corvane::TcpNetWorkManager>();
   m_KcpNetWorkManager = ServiceModules::Get<Corvane::KcpNetWorkManager>();
+  // The online match's command sender finds the frame-server link here.
+  KcpSendCommand::SetPeerSource([] { return NetWorkManagerComponent::Instance()->KcpNetWorkManager(); });
 }
 
 Corvane::TcpNetWorkManager* NetWorkManagerComponent::TcpNetWorkManager() {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "net/KcpNetWorkManager.h"
+#include "net/NetWorkManagerComponent.h"
+#include "services/ServiceModules.h"
 #include "protocol/Messages.h"
 #include "tests/net_tcp/LobbyClientFixture.h"
 
@@ -177,8 +179,23 @@ TEST(KcpNetWorkManager, StartConnectAndDisConnectKeepTheFlagsAndAddress) {
   EXPECT_EQ(manager.Port(), 0);
   EXPECT_EQ(manager.KcpPeer()->KChannel(), nullptr);
   manager.CheckPing(nullptr, nullptr);  // no channel: nothing to send
+  EXPECT_FALSE(manager.IsChannelConnected());
+  manager.KcpSend(MsgBase::CreateMsgBase(501u, GetNextFrame_Req()));  // dropped without a channel
   manager.Shutdown();
   manager.Shutdown();
+  EXPECT_FALSE(manager.IsChannelConnected());
+}
+
+TEST(NetWorkManagerComponent, ReachesBothModulesOfTheRegistry) {
+  ServiceModules::Reset();
+  auto* component = NetWorkManagerComponent::Instance();
+  ASSERT_NE(component, nullptr);
+  EXPECT_EQ(component->TcpNetWorkManager(), ServiceModules::Get<TcpNetWorkManager>());
+  EXPECT_EQ(component->KcpNetWorkManager(), ServiceModules::Get<KcpNetWorkManager>());
+  KcpSendCommand sender;
+  EXPECT_EQ(sender.KcpNetWorkManager(), component->KcpNetWorkManager());
+  KcpSendCommand::SetPeerSource(nullptr);
+  ServiceModules::Reset();
 }
 
 }  // namespace
