@@ -15,7 +15,19 @@ PACKAGES=(
   g++-arm-linux-gnueabihf qemu-user
   libfixmath-dev libbox2d-dev libcpp-httplib-dev
   python3
+  # 32-bit ARM libraries for the cross-architecture determinism check
+  libprotobuf-dev:armhf libzip-dev:armhf libpugixml-dev:armhf libssl-dev:armhf libfmt-dev:armhf
 )
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+
+# The ARM libraries come through multiarch.
+if ! dpkg --print-foreign-architectures | grep -qx armhf; then
+  $SUDO dpkg --add-architecture armhf
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -26,11 +38,6 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
-fi
-
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then
-  SUDO="sudo"
 fi
 
 echo "install-deps: installing ${missing[*]}"
