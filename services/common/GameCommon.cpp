@@ -4,6 +4,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/host/Engine.h"
+#include "platform/host/TweenManager.h"
 #include "services/tables/Table_Extension.h"
 
 namespace Corvane {
@@ -150,18 +152,13 @@ Skin_Row* GameCommon::GetDefaultSkin(int gametype) {
   return rows.front();
 }
 
-std::shared_ptr<HostAsset> GameCommon::GetAsset(int assetId) {
-  if (!m_Resources || !m_Resources->GetAssetPackage().Find(assetId)) return nullptr;
-  return m_Resources->LoadAssetById<HostAsset>(assetId);
-}
-
-std::shared_ptr<HostAsset> GameCommon::GetHeadSprite(int headId) {
+std::shared_ptr<Host::Sprite> GameCommon::GetHeadSprite(int headId) {
   const Head_Row* row = Head_Table()->GetRowById(headId);
   return row ? GetSprite(row->picid) : nullptr;
 }
 
-std::vector<std::shared_ptr<HostAsset>> GameCommon::GetHeadSprites() {
-  std::vector<std::shared_ptr<HostAsset>> sprites;
+std::vector<std::shared_ptr<Host::Sprite>> GameCommon::GetHeadSprites() {
+  std::vector<std::shared_ptr<Host::Sprite>> sprites;
   for (const Head_Row* row : Head_Table()->Ls_Head_Icon())
     if (auto sprite = GetHeadSprite(row->id)) sprites.push_back(std::move(sprite));
   return sprites;
@@ -171,12 +168,26 @@ void GameCommon::CheckGameType(int gametype) {
   if (gametype < 1 || gametype > 4) throw CorvaneException("not found gametype" + std::to_string(gametype));
 }
 
-std::shared_ptr<HostAsset> GameCommon::GetGameName2(int gametype) {
+std::shared_ptr<Host::Sprite> GameCommon::GetAtlasSprite(int picid) {
+  const Pic_Row* row = Pic_Table()->GetRowById(picid);
+  return row ? GetAtlasSprite(row->atalasid, row->picname.value_or("")) : nullptr;
+}
+
+std::shared_ptr<Host::Sprite> GameCommon::GetAtlasSprite(int atlasId, const std::string& spriteName) {
+  auto atlas = GetAtalas(atlasId);
+  return atlas ? atlas->GetSprite(spriteName) : nullptr;
+}
+
+Host::Sequence& GameCommon::DelayAction(float seconds, std::function<void()> callback) {
+  return Host::Engine::Current().Tweens().CreateSequence().AppendInterval(seconds).AppendCallback(std::move(callback));
+}
+
+std::shared_ptr<Host::Sprite> GameCommon::GetGameName2(int gametype) {
   CheckGameType(gametype);
   return GetSprite(8008 + gametype);
 }
 
-std::shared_ptr<HostAsset> GameCommon::GetGameLogo(int gametype) {
+std::shared_ptr<Host::Sprite> GameCommon::GetGameLogo(int gametype) {
   CheckGameType(gametype);
   return GetSprite(7013 + gametype);
 }

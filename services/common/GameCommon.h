@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "platform/host/Color.h"
+#include "platform/host/Sequence.h"
+#include "platform/host/SkeletonData.h"
+#include "platform/host/Sprite.h"
+#include "platform/host/SpriteAtlas.h"
 #include "services/config/ColorAsset.h"
 #include "services/common/IAlertWindow.h"
 #include "services/resources/ResourcesManagerMoudle.h"
@@ -81,17 +85,20 @@ class GameCommon {
   Skin_Row* GetDefaultSkin(int gametype);
 
   // Assets by id; none when the table does not list the id or it does not load.
-  std::shared_ptr<HostAsset> GetSprite(int assetId) { return GetAsset(assetId); }
-  std::shared_ptr<HostAsset> GetSklDataAsset(int assetId) { return GetAsset(assetId); }
-  std::shared_ptr<HostAsset> GetAtalas(int assetId) { return GetAsset(assetId); }
-  std::shared_ptr<HostAsset> GetHeadSprite(int headId);
-  std::vector<std::shared_ptr<HostAsset>> GetHeadSprites();
+  std::shared_ptr<Host::Sprite> GetSprite(int assetId) { return GetAsset<Host::Sprite>(assetId); }
+  std::shared_ptr<Host::SkeletonData> GetSklDataAsset(int assetId) { return GetAsset<Host::SkeletonData>(assetId); }
+  std::shared_ptr<Host::SpriteAtlas> GetAtalas(int assetId) { return GetAsset<Host::SpriteAtlas>(assetId); }
+  std::shared_ptr<Host::Sprite> GetHeadSprite(int headId);
+  std::vector<std::shared_ptr<Host::Sprite>> GetHeadSprites();
+  // The sprite picname in atlas atalasid of the picture row; none when either is missing.
+  std::shared_ptr<Host::Sprite> GetAtlasSprite(int picid);
+  std::shared_ptr<Host::Sprite> GetAtlasSprite(int atlasId, const std::string& spriteName);
   // Game types 1 to 4; others throw "not found gametype<n>".
-  std::shared_ptr<HostAsset> GetGameName2(int gametype);
-  std::shared_ptr<HostAsset> GetGameLogo(int gametype);
-  std::shared_ptr<HostAsset> GetSprite_Gold() { return GetSprite(7008); }
-  std::shared_ptr<HostAsset> GetSprite_Diamond() { return GetSprite(7011); }
-  std::shared_ptr<HostAsset> GetSpriteByPriceType(int pricetype) { return GetSprite(pricetype == 1 ? 7008 : 7011); }
+  std::shared_ptr<Host::Sprite> GetGameName2(int gametype);
+  std::shared_ptr<Host::Sprite> GetGameLogo(int gametype);
+  std::shared_ptr<Host::Sprite> GetSprite_Gold() { return GetSprite(7008); }
+  std::shared_ptr<Host::Sprite> GetSprite_Diamond() { return GetSprite(7011); }
+  std::shared_ptr<Host::Sprite> GetSpriteByPriceType(int pricetype) { return GetSprite(pricetype == 1 ? 7008 : 7011); }
 
   // Texts.
   std::string GetSmallGameName(int gametype);
@@ -111,6 +118,10 @@ class GameCommon {
   static bool Is_AIMONSTER_Id(std::uint32_t id) { return id >= 500 && id <= 900; }
   static bool Is_AI_Id(std::uint32_t id) { return Is_AIPY_Id(id) || Is_AIMONSTER_Id(id); }
 
+  // A sequence on the host's tweens that waits the seconds, then calls back; the
+  // caller may stop it.
+  static Host::Sequence& DelayAction(float seconds, std::function<void()> callback);
+
   // Alerts on the shared alert window.
   void AlertTextCode(int textId, int code);
   void AlertText(int textId);
@@ -129,7 +140,11 @@ class GameCommon {
     cache = std::dynamic_pointer_cast<T>(table);
     return cache;
   }
-  std::shared_ptr<HostAsset> GetAsset(int assetId);
+  template <class T>
+  std::shared_ptr<T> GetAsset(int assetId) {
+    if (!m_Resources || !m_Resources->GetAssetPackage().Find(assetId)) return nullptr;
+    return m_Resources->LoadAssetById<T>(assetId);
+  }
   IAlertWindow* Alert();
   template <typename Row>
   Row* PickRandom(const std::vector<Row*>& rows, const char* what);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/CorvaneException.h"
 #include "platform/host/SceneGraph.h"
 
 namespace Corvane {
@@ -115,6 +116,44 @@ int HostExtension::Raycast_Arc(const Physics2D::PhysicsScene2D& scene, Host::Vec
   n = std::min<int>(n, static_cast<int>(results.size()));
   std::copy_n(room.begin(), n, results.begin());
   return n;
+}
+
+void HostExtension::PlayAnimator(Host::GameObject& object, std::string_view state) {
+  if (auto* animator = object.GetComponent<Host::Animator>()) PlayAnim(*animator, state);
+}
+
+void HostExtension::PlayOrder(Host::Animator& animator, std::string_view state) {
+  animator.SetFloat("speed", 1.0f);
+  animator.Play(state);
+}
+
+void HostExtension::PlayReverseOrder(Host::Animator& animator, std::string_view state) {
+  animator.SetFloat("speed", -1.0f);
+  animator.Play(state);
+}
+
+Host::GameObject& HostExtension::InstanceGo(Host::GameObject& parent, const Host::GameObjectTemplate& tmpl,
+                                            const std::function<void(Host::GameObject&)>& action) {
+  if (!action) throw CorvaneException("InstanceGo needs an action");
+  Host::GameObject& object = tmpl.Instantiate(nullptr);
+  object.GetTransform().SetParent(&parent.GetTransform(), true);
+  object.GetTransform().SetLocalPosition(Host::Vector3(0.0f, 0.0f, 0.0f));
+  object.GetTransform().SetLocalScale(Host::Vector3(1.0f, 1.0f, 1.0f));
+  action(object);
+  return object;
+}
+
+Host::Vector3 HostExtension::V3RotateAround(Host::Vector3 v, Host::Vector3 axis, float angleDegrees) {
+  const float length = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
+  if (length == 0.0f) return v;
+  const float kx = axis.x / length, ky = axis.y / length, kz = axis.z / length;
+  const float a = angleDegrees * 0.017453292f;
+  const float c = std::cos(a), s = std::sin(a);
+  const float dot = kx * v.x + ky * v.y + kz * v.z;
+  // Rodrigues: v cos a + (k x v) sin a + k (k . v)(1 - cos a).
+  return {v.x * c + (ky * v.z - kz * v.y) * s + kx * dot * (1 - c),
+          v.y * c + (kz * v.x - kx * v.z) * s + ky * dot * (1 - c),
+          v.z * c + (kx * v.y - ky * v.x) * s + kz * dot * (1 - c)};
 }
 
 void HostExtension::RaycastHit2D_Foreach(std::span<const RaycastHit2D> hits,

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/Animator.h"
 #include "platform/host/GameObject.h"
+#include "platform/host/GameObjectTemplate.h"
 #include "platform/host/Transform.h"
 #include "platform/host/Vector2.h"
 #include "platform/host/Vector3.h"
@@ -62,6 +64,20 @@ struct HostExtension {
                          float distance, std::span<RaycastHit2D> scratch, std::span<RaycastHit2D> results,
                          int layerMask, Physics2D::FloatQuaternion baseRotation, float angleDegrees);
   static void RaycastHit2D_Foreach(std::span<const RaycastHit2D> hits, const std::function<void(const RaycastHit2D&)>& action);
+
+  // Animators: play a state from its start; the order forms set the "speed"
+  // parameter to 1 or -1 first.
+  static void PlayAnimator(Host::GameObject& object, std::string_view state);
+  static void PlayAnim(Host::Animator& animator, std::string_view state) { animator.Play(state); }
+  static void PlayOrder(Host::Animator& animator, std::string_view state);
+  static void PlayReverseOrder(Host::Animator& animator, std::string_view state);
+
+  // A copy of the template under the parent (keeping its world pose), local
+  // position 0 and scale 1, handed to the action (which is required).
+  static Host::GameObject& InstanceGo(Host::GameObject& parent, const Host::GameObjectTemplate& tmpl,
+                                      const std::function<void(Host::GameObject&)>& action);
+  // The vector turned by the angle (degrees) about the axis.
+  static Host::Vector3 V3RotateAround(Host::Vector3 vector, Host::Vector3 axis, float angleDegrees);
 
   static Host::Vector2 ToVector2(Host::Vector3 v) { return {v.x, v.y}; }
   static Host::Vector3 ToVector3(Host::Vector2 v) { return {v.x, v.y, 0.0f}; }

@@ -5,6 +5,8 @@
 
 #include "AlertWindowDouble.h"
 #include "FakeAssetHost.h"
+#include "platform/host/Engine.h"
+#include "platform/host/TweenManager.h"
 #include "services/common/GameCommon.h"
 
 using namespace Corvane;
@@ -51,9 +53,16 @@ struct GameCommonFixture : ::testing::Test {
     common.SetTableManager(&tables);
 
     host->AddText("Json/AssetPackage", R"([{"id":50,"ResourceName":"S/50","tag":0},{"id":7011,"ResourceName":"S/d","tag":0},
-                                           {"id":404,"ResourceName":"S/none","tag":0}])");
-    host->AddText("S/50", "sprite");
-    host->AddText("S/d", "diamond");
+                                           {"id":404,"ResourceName":"S/none","tag":0},{"id":7000,"ResourceName":"S/atlas","tag":0}])");
+    host->resources["S/50"] = std::make_shared<Host::Sprite>();
+    host->resources["S/d"] = std::make_shared<Host::Sprite>();
+    auto atlas = std::make_shared<Host::SpriteAtlas>();
+    auto gold = std::make_shared<Host::Sprite>();
+    gold->SetName("gold");
+    atlas->sprites.push_back(gold);
+    host->resources["S/atlas"] = atlas;
+    Table<Pic_Table>(tables, R"([{"id":1,"atalasid":7000,"picname":"gold"},{"id":2,"atalasid":7000,"picname":"none"},
+                                 {"id":3,"atalasid":9999,"picname":"gold"}])");
     rmm.SetAssetHost(host);
     rmm.Init();
     common.SetResources(&rmm);
@@ -173,6 +182,11 @@ TEST_F(GameCommonFixture, SpritesAndDefaults) {
   EXPECT_EQ(common.GetHeadSprites().size(), 1u);
   EXPECT_NE(common.GetSpriteByPriceType(2), nullptr);
   EXPECT_EQ(common.GetSpriteByPriceType(1), nullptr);  // 7008 is not in this table
+  EXPECT_EQ(common.GetAtlasSprite(1), common.GetAtlasSprite(7000, "gold"));
+  EXPECT_NE(common.GetAtlasSprite(1), nullptr);
+  EXPECT_EQ(common.GetAtlasSprite(2), nullptr);   // no such sprite in the atlas
+  EXPECT_EQ(common.GetAtlasSprite(3), nullptr);   // no such atlas
+  EXPECT_EQ(common.GetAtlasSprite(99), nullptr);  // no picture row
   EXPECT_EQ(common.GetDefaultHeadIcon(), 5);
   EXPECT_EQ(common.GetDefaultBorder(), 7);
 }
@@ -201,4 +215,14 @@ TEST_F(GameCommonFixture, AlertsGoToTheSharedWindow) {
   common.AlertText(64);
   EXPECT_EQ(window.shown, (std::vector<std::string>{"Code 42", "Casual"}));
   EXPECT_EQ(window.opened, 4);
+}
+
+TEST(GameCommonDelay, CallsBackAfterTheSeconds) {
+  Host::Engine engine;
+  int calls = 0;
+  GameCommon::DelayAction(0.5f, [&] { ++calls; });
+  engine.Tweens().Update(0.3f, 0.3f);
+  EXPECT_EQ(calls, 0);
+  engine.Tweens().Update(0.3f, 0.3f);
+  EXPECT_EQ(calls, 1);
 }

@@ -13,6 +13,7 @@
 #include "services/scene/GameScene.h"
 #include "services/scene/HostExtension.h"
 #include "services/scene/SceneManagerComponent.h"
+#include "services/scene/SceneObjectCache.h"
 #include "services/scene/SceneObjectUtility.h"
 
 using namespace Corvane;
@@ -141,4 +142,33 @@ TEST(HostExtension, ArcCastCountsEachObjectOnceAndStopsAtTheBuffer) {
   EXPECT_EQ(HostExtension::Raycast_Arc(crowded, {0, 0}, {1, 0}, 10, scratch, results, -1, {}, 30), 3);
   std::array<HostExtension::RaycastHit2D, 2> small{};
   EXPECT_EQ(HostExtension::Raycast_Arc(crowded, {0, 0}, {1, 0}, 10, scratch, small, -1, {}, 30), 2);
+}
+
+TEST_F(SceneFixture, AnimatorsTemplatesAndTheObjectCache) {
+  Host::GameObject& object = Host::GameObject::Create("anim");
+  Host::Animator& animator = object.AddComponent<Host::Animator>();
+  HostExtension::PlayReverseOrder(animator, "open");
+  EXPECT_EQ(animator.GetFloat("speed"), -1.0f);
+  HostExtension::PlayOrder(animator, "open");
+  EXPECT_EQ(animator.GetFloat("speed"), 1.0f);
+  HostExtension::PlayAnimator(Host::GameObject::Create("no animator"), "open");  // nothing to play
+
+  auto tmpl = Host::GameObjectTemplate::Parse(R"({"type":"SceneObject","name":"Coin","scale":[3,3,3]})", "test");
+  Host::GameObject* made = nullptr;
+  Host::GameObject& copy = HostExtension::InstanceGo(object, *tmpl, [&](Host::GameObject& o) { made = &o; });
+  EXPECT_EQ(made, &copy);
+  EXPECT_EQ(copy.GetTransform().LocalScale().x, 1.0f);
+  EXPECT_THROW(HostExtension::InstanceGo(object, *tmpl, nullptr), CorvaneException);
+
+  Host::Vector3 turned = HostExtension::V3RotateAround({1, 0, 0}, {0, 0, 1}, 90);
+  EXPECT_NEAR(turned.x, 0.0f, 1e-6f);
+  EXPECT_NEAR(turned.y, 1.0f, 1e-6f);
+
+  SceneObjectCache cache(object);
+  EXPECT_EQ(cache.GoCache().Name(), "GoCache");
+  std::vector<Host::GameObject*> spawned;
+  for (int i = 0; i < 5; ++i) spawned.push_back(cache.Spawn());  // the fifth grows the pool
+  EXPECT_EQ(cache.GoCache().GetTransform().ChildCount(), 8u);
+  cache.UnSpawn(spawned[0]);
+  EXPECT_THROW(cache.UnSpawn(&object), CorvaneException);
 }

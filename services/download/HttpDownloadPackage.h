@@ -1,0 +1,89 @@
+#pragma once
+// Brings the data folder up to the package on the download server. A worker thread
+// fetches the package config with its detached signature, refuses it unless the
+// signature is valid for the configured key, stores both, and then fetches every
+// listed file that is missing or differs locally, one after another, each through
+// a temporary file that replaces the stored one only when its MD5 matches. A fetch
+// that fails is tried again, up to MaxAttempts in all; then the download fails.
+//
+// The main thread polls HasFinished, HasFailed and GetProcess; DownFinish_Act runs
+// on the main thread, from a host routine, once everything is in place.
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/host/Routine.h"
+#include "platform/host/RoutineRunner.h"
+#include "services/download/DownloadPackageState.h"
+#include "services/download/HttpDownloadItem.h"
+#include "services/download/PackageConfig.h"
+#include "services/download/PackageSignature.h"
+
+namespace Corvane {
+
+class HttpDownloadPackage {
+ public:
+  static constexpr int MaxAttempts = 3;
+  static constexpr int64_t MaxConfigBytes = 1 << 20;
+
+  // FtpUrl ends with its separator; configurl is the config's plain file name under
+  // it. The data folder defaults to the host's persistent data folder.
+  HttpDownloadPackage(std::string FtpUrl, std::string configurl, const PackageSignature::PublicKey& publicKey,
+                      std::filesystem::path dataFolder = {});
+  ~HttpDownloadPackage();
+  HttpDownloadPackage(const HttpDownloadPackage&) = delete;
+  HttpDownloadPackage& operator=(const HttpDownloadPackage&) = delete;
+
+  // Starts the download; ignored unless idle.
+  void StartDownload();
+  // 0 until the file list is known; then finished files / files (1 for none).
+  float GetProcess() const;
+  // True once the config was accepted and every listed file is verified in place.
+  bool HasFinished() const;
+  bool HasFailed() const { return DownState() == DownloadPackageState::DownloadPackageState_Failed; }
+  std::string FailureMessage() const;
+  DownloadPackageState DownState() const { return m_DownState.load(); }
+
+  const std::function<void()>& DownFinish_Act() const { return m_DownFinish_Act; }
+  void DownFinish_Act(std::function<void()> act) { m_DownFinish_Act = std::move(act); }
+
+  std::string GetFtpFullPath(const std::string& filename) const { return m_FtpUrl + filename; }
+  std::filesystem::path GetSaveFullPath(const std::string& filename) const { return m_DataFolder / filename; }
+
+  // The items of this download, in config order; valid once the state is File.
+  const std::vector<std::unique_ptr<HttpDownloadItem>>& Items() const { return m_ls_HttpDownloadItem; }
+  // The accepted config; valid once the state is File.
+  const PackageConfig& Config() const { return m_Config; }
+
+  // Each frame: once finished, calls DownFinish_Act and ends; ends on a failure.
+  Host::Routine CheckDownloadFinish();
+
+ private:
+  void Run();
+  bool FetchConfig(std::string& error);
+  void Fail(std::string message);
+  template <class Step>
+  bool WithAttempts(const std::string& what, Step step);
+
+  std::atomic<DownloadPackageState> m_DownState{DownloadPackageState::DownloadPackageState_Idle};
+  std::string m_FtpUrl;
+  std::string m_ConfigName;
+  PackageSignature::PublicKey m_PublicKey;
+  std::filesystem::path m_DataFolder;
+  PackageConfig m_Config;  // written by the worker before the state becomes File
+  std::vector<std::unique_ptr<HttpDownloadItem>> m_ls_HttpDownloadItem;  // likewise
+  std::function<void()> m_DownFinish_Act;
+  mutable std::mutex m_FailureLock;
+  std::string m_Failure;
+  std::atomic<bool> m_Abort{false};
+  std::thread m_Worker;
+  Host::RoutineRunner* m_Runner = nullptr;  // runs CheckDownloadFinish; outlives the package
+  Host::RoutineId m_Routine;
+};
+
+}  // namespace Corvane

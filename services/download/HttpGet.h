@@ -1,0 +1,41 @@
+#pragma once
+// One blocking HTTP GET through libcurl, for the download worker. The body goes to a
+// sink chunk by chunk; the transfer fails on an HTTP error status, a connection
+// failure, a body shorter than the announced length, a body over the byte limit, a
+// stall, or when the abort flag is raised.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace Corvane {
+
+struct HttpGetResult {
+  bool ok = false;
+  long status = 0;               // HTTP status, 0 without an answer
+  int64_t announcedLength = -1;  // negative when the answer announced none
+  int64_t received = 0;
+  std::string error;             // empty when ok
+};
+
+class HttpGet {
+ public:
+  // Returns false to stop the transfer (a write failure).
+  using Sink = std::function<bool(std::span<const uint8_t> chunk)>;
+  // Called once the announced length is known (-1 for none), before the first chunk.
+  using LengthKnown = std::function<void(int64_t announced)>;
+
+  struct Limits {
+    int64_t maxBytes = -1;          // negative: no limit
+    long connectTimeoutSeconds = 10;
+    long stallSeconds = 15;         // fail when under 1 byte/s for this long
+  };
+
+  HttpGet() = delete;
+
+  static HttpGetResult Fetch(const std::string& url, const Sink& sink, const LengthKnown& lengthKnown,
+                             const Limits& limits, const std::atomic<bool>* abort = nullptr);
+};
+
+}  // namespace Corvane
