@@ -172,3 +172,16 @@ TEST_F(SceneFixture, AnimatorsTemplatesAndTheObjectCache) {
   cache.UnSpawn(spawned[0]);
   EXPECT_THROW(cache.UnSpawn(&object), CorvaneException);
 }
+
+TEST(ExpandMethod, SaveStringsAndTurnsInThePlane) {
+  EXPECT_EQ(ExpandMethod::ToSaveString(Host::Vector3(1.5f, -2, 0.1f)), "1.5|-2|0.1");
+  EXPECT_EQ(ExpandMethod::ToSaveString(std::vector<std::string>{"a", "b"}), "a|b");
+  EXPECT_EQ(ExpandMethod::ToSaveString(std::vector<std::string>{}), "");
+  Host::Vector3 turned = ExpandMethod::Vector3RotateInXZ({1, 0, 0}, 90);
+  EXPECT_NEAR(turned.z, 1.0f, 1e-6f);
+  Host::Vector3 back = ExpandMethod::Vector3RotateInXZ2({1, 0, 0}, 90);
+  EXPECT_NEAR(back.z, -1.0f, 1e-6f);
+  EXPECT_NEAR(ExpandMethod::GetRotationAngle({1, 0, 0}, {0, 0, 1}), 270.0f, 1e-3f);
+  EXPECT_NEAR(ExpandMethod::GetRotationAngle({1, 0, 0}, {0, 0, -1}), 90.0f, 1e-3f);
+  EXPECT_EQ(ExpandMethod::GetRotationAngle({1, 0, 0}, {1, 0, 0}), 0.0f);
+}
