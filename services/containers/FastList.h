@@ -9,6 +9,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "services/containers/Shortcuts.h"
+
 namespace Corvane {
 
 template <typename T>
@@ -94,14 +96,7 @@ class FastList {
   const T* begin() const { return innerArray.data(); }
   const T* end() const { return innerArray.data() + m_Count; }
 
-  std::string ToString() const {
-    std::ostringstream out;
-    out << "FastList<" << typeid(T).name() << ">";
-    if (m_Count == 0) return out.str();
-    out << ": ";
-    for (int i = 0; i < m_Count; ++i) out << (i ? ", " : "") << innerArray[i];
-    return out.str();
-  }
+  std::string ToString() const { return Shortcuts::ItemsText("FastList", innerArray, m_Count); }
 
  private:
   void CheckIndex(int index) const {

@@ -7,6 +7,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "services/containers/Shortcuts.h"
+
 namespace Corvane {
 
 template <typename T>
@@ -48,14 +50,7 @@ class FastStack {
   }
   void FastClear() { m_Count = 0; }
 
-  std::string ToString() const {
-    std::ostringstream out;
-    out << "FastStack<" << typeid(T).name() << ">";
-    if (m_Count == 0) return out.str();
-    out << ": ";
-    for (int i = 0; i < m_Count; ++i) out << (i ? ", " : "") << innerArray[i];
-    return out.str();
-  }
+  std::string ToString() const { return Shortcuts::ItemsText("FastStack", innerArray, m_Count); }
 
  private:
   void CheckIndex(int index) const {

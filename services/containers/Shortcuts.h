@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Corvane {
@@ -18,6 +21,17 @@ struct Shortcuts {
       std::move_backward(first, last, last + amount);
     else
       std::move(first, last, first + amount);
+  }
+
+  // "<kind><T>" alone for no items, else followed by ": " and the items joined by ", ".
+  template <typename T>
+  static std::string ItemsText(const char* kind, const std::vector<T>& items, int count) {
+    std::ostringstream out;
+    out << kind << "<" << typeid(T).name() << ">";
+    if (count == 0) return out.str();
+    out << ": ";
+    for (int i = 0; i < count; ++i) out << (i ? ", " : "") << items[i];
+    return out.str();
   }
 
   template <typename T>

@@ -7,20 +7,12 @@
 
 #include "services/tables/DataTable.h"
 #include "services/tables/FilteredRows.h"
-#include "services/tables/IIDataTableRow.h"
+#include "services/tables/Text_Table.h"
 
 namespace Corvane {
 
-struct Pinbi_Row : IIDataTableRow {
-  std::int32_t id = 0;
-  std::optional<std::string> text;
-
-  bool ParseRow(const nlohmann::json& row) override {
-    if (!RowReader::ReadInt(row, "id", id)) return false;
-    text = RowReader::ReadText(row, "text");
-    return true;
-  }
-};
+// A blocked word: a row of id and text like the display texts.
+struct Pinbi_Row : Text_Row {};
 
 class Pinbi_Table : public IdDataTable<Pinbi_Row> {
  public:
