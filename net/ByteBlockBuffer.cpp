@@ -40,7 +40,7 @@ void ByteBlockBuffer::ReadAllBytes(std::vector<uint8_t>& out) {
     const int32_t length = writerPos - readerPos;
     if (length <= 0) return;
     out.insert(out.end(), readerNode->begin() + readerPos, readerNode->begin() + writerPos);
-    m_Reader.MovePosition(length);
+    m_Reader.Move(length);
     return;
   }
   out.insert(out.end(), readerNode->begin() + readerPos, readerNode->end());
@@ -52,17 +52,17 @@ void ByteBlockBuffer::ReadAllBytes(std::vector<uint8_t>& out) {
   out.insert(out.end(), writerNode->begin(), writerNode->begin() + writerPos);
   m_Reader.SetNode(writerNode);
   m_Reader.Position(0);
-  m_Reader.MovePosition(writerPos);
+  m_Reader.Move(writerPos);
 }
 
 void ByteBlockBuffer::WriteAllBytes(std::span<const uint8_t> bytes) {
   std::lock_guard lock(m_Locker);
   std::size_t index = 0;
   while (index < bytes.size()) {
-    const auto room = static_cast<std::size_t>(m_Writer.GetHowManyCountCanWriteInThisBlock());
+    const auto room = static_cast<std::size_t>(m_Size - m_Writer.Position());
     const std::size_t n = std::min(room, bytes.size() - index);
     std::memcpy(m_Writer.Data(), bytes.data() + index, n);
-    m_Writer.MovePosition(static_cast<int32_t>(n));
+    m_Writer.Move(static_cast<int32_t>(n));
     index += n;
   }
 }

@@ -15,6 +15,10 @@ int32_t ReadOperator::GetHowManyCountCanReadInThisBlock() {
 
 void ReadOperator::MovePosition(int32_t length) {
   std::lock_guard lock(m_Locker);
+  Move(length);
+}
+
+void ReadOperator::Move(int32_t length) {
   const int32_t size = m_ByteBlockBuffer.Size();
   if (length < 0 || length > size - m_Position) throw std::runtime_error("Reader position error");
   const int32_t next = m_Position + length;
@@ -24,7 +28,7 @@ void ReadOperator::MovePosition(int32_t length) {
   m_Position = next;
   if (m_Position == size) {
     m_Position = 0;
-    ReaderNodeMove();
+    m_Node = NextNode(m_Node);
   }
 }
 

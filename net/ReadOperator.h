@@ -14,6 +14,12 @@ class ReadOperator : public ByteBlockOperator {
   // error and leaves the reader where it was.
   void MovePosition(int32_t length);
   void ReaderNodeMove();
+
+ private:
+  friend class ByteBlockBuffer;
+  // The same without the operator's lock, for the ring's own operations, which
+  // already hold the ring's lock.
+  void Move(int32_t length);
 };
 
 }  // namespace Corvane

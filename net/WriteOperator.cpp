@@ -13,17 +13,25 @@ int32_t WriteOperator::GetHowManyCountCanWriteInThisBlock() {
 
 void WriteOperator::MovePosition(int32_t length) {
   std::lock_guard lock(m_Locker);
+  Move(length);
+}
+
+void WriteOperator::Move(int32_t length) {
   const int32_t size = m_ByteBlockBuffer.Size();
   if (length < 0 || length > size - m_Position) throw std::runtime_error("Writer position error");
   m_Position += length;
   if (m_Position == size) {
     m_Position = 0;
-    WriterNodeMove();
+    NodeMove();
   }
 }
 
 void WriteOperator::WriterNodeMove() {
   std::lock_guard lock(m_Locker);
+  NodeMove();
+}
+
+void WriteOperator::NodeMove() {
   Node next = NextNode(m_Node);
   if (next != m_ByteBlockBuffer.Reader().GetNode()) {
     m_Node = next;

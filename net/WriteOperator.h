@@ -14,6 +14,11 @@ class WriteOperator : public ByteBlockOperator {
   // error and leaves the writer where it was.
   void MovePosition(int32_t length);
   void WriterNodeMove();
+
+ private:
+  friend class ByteBlockBuffer;
+  void Move(int32_t length);  // MovePosition without the operator's lock
+  void NodeMove();
 };
 
 }  // namespace Corvane
