@@ -1,0 +1,36 @@
+#pragma once
+// A pooled skeletal effect: plays one animation once on track 0 at a world
+// position and finishes when it completes: switched off, then Evt_Finish. Each
+// play finishes once: the completion handler answers only the entry of the
+// current play.
+#include <functional>
+#include <string_view>
+
+#include "platform/host/SkeletonAnimation.h"
+#include "platform/host/TrackEntry.h"
+#include "services/effects/EftEvent.h"
+#include "services/effects/EftShow.h"
+
+namespace Corvane {
+
+class AnimEftShow : public EftShow {
+ public:
+  EftEvent<AnimEftShow*> Evt_Start;
+  EftEvent<AnimEftShow*> Evt_Finish;
+
+  Host::SkeletonAnimation* SkeletonAnimation();
+
+  void PlayEft(Host::Vector3 position, std::string_view animation);
+  void PlayEftFinish() override;
+  void Tkentry_Complete(Host::TrackEntry& entry);
+
+ protected:
+  void Awake() override;
+
+ private:
+  Host::SkeletonAnimation* m_Skl_Anim = nullptr;
+  Host::TrackEntry* m_Entry = nullptr;  // the entry of the play in progress
+  Host::TrackEntry::Listener m_Tkentry_Complete_Cache;
+};
+
+}  // namespace Corvane

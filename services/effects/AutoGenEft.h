@@ -1,0 +1,13 @@
+#pragma once
+// Base of the games' periodic effect generators, which call GenAct on their own
+// schedule.
+#include "platform/host/Component.h"
+
+namespace Corvane {
+
+class AutoGenEft : public Host::Component {
+ public:
+  virtual void GenAct() {}
+};
+
+}  // namespace Corvane

@@ -1,0 +1,26 @@
+#pragma once
+// An effect that destroys its own scene object when it finishes (one-off copies
+// cloned from a template).
+#include "platform/host/Component.h"
+#include "platform/host/GameObject.h"
+#include "platform/host/SceneGraph.h"
+#include "platform/host/Vector3.h"
+
+namespace Corvane {
+
+class Auto_Del : public Host::Component {
+ public:
+  Host::GameObject& Go() {
+    if (!m_Go) m_Go = &GetGameObject();
+    return *m_Go;
+  }
+  virtual void SetActive(bool active) { Go().SetActive(active); }
+  virtual void PlayEft(Host::Vector3 /*position*/) {}
+  virtual void PlayEft() {}
+  virtual void PlayEftFinish() { Host::SceneGraph::Current().Destroy(Go()); }
+
+ private:
+  Host::GameObject* m_Go = nullptr;
+};
+
+}  // namespace Corvane

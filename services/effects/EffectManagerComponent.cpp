@@ -1,0 +1,21 @@
+#include "services/effects/EffectManagerComponent.h"
+
+#include "framework/CorvaneException.h"
+#include "platform/host/Vibration.h"
+#include "services/ServiceModules.h"
+
+namespace Corvane {
+
+void EffectManagerComponent::Awake() {
+  m_em = ServiceModules::Get<Corvane::EffectManager>();
+  if (!m_em) throw CorvaneException("m_em NULL ");
+}
+
+Corvane::EffectManager* EffectManagerComponent::EffectManager() {
+  if (!m_em) m_em = ServiceModules::Get<Corvane::EffectManager>();
+  return m_em;
+}
+
+void EffectManagerComponent::Vibrate() { Host::Vibration::Vibrate(); }
+
+}  // namespace Corvane

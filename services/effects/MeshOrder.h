@@ -1,0 +1,27 @@
+#pragma once
+// Sets its mesh's drawing order, a value of the scene object, when created.
+#include <cstdint>
+
+#include "platform/host/Component.h"
+#include "platform/host/GameObject.h"
+#include "services/effects/MeshRenderer.h"
+
+namespace Corvane {
+
+class MeshOrder : public Host::Component {
+ public:
+  int32_t sortingOrder = 0;
+
+  Corvane::MeshRenderer* MeshRenderer() const { return m_MeshRenderer; }
+
+ protected:
+  void Awake() override {
+    m_MeshRenderer = GetGameObject().GetComponent<Corvane::MeshRenderer>();
+    if (m_MeshRenderer) m_MeshRenderer->SetSortingOrder(sortingOrder);
+  }
+
+ private:
+  Corvane::MeshRenderer* m_MeshRenderer = nullptr;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,9 @@
+#pragma once
+// A mesh's renderer; drawn by the host, here only its renderer state.
+#include "platform/host/Renderer.h"
+
+namespace Corvane {
+
+class MeshRenderer : public Host::Renderer {};
+
+}  // namespace Corvane

@@ -1,0 +1,36 @@
+#pragma once
+// A pooled particle effect: plays its particle system from the start at a world
+// position and finishes by itself once no particle of it (children included) is
+// alive: it switches off, then raises Evt_Finish.
+#include "framework/CorvaneException.h"
+#include "platform/host/ParticleSystem.h"
+#include "platform/host/Routine.h"
+#include "services/effects/EftEvent.h"
+#include "services/effects/EftShow.h"
+
+namespace Corvane {
+
+class PtcEftShow : public EftShow {
+ public:
+  EftEvent<PtcEftShow*> Evt_Start;
+  EftEvent<PtcEftShow*> Evt_Finish;
+
+  Host::ParticleSystem* ParticleSystem();
+
+  // PlayEft (), then the world position.
+  void PlayEft(Host::Vector3 position) override;
+  // On, the particle system stopped and played from the start, Evt_Start.
+  void PlayEft() override;
+  void PlayEftFinish() override;
+  // Plays after the seconds of game time.
+  virtual Host::Routine PlayEft_Delay(float seconds);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  Host::ParticleSystem* m_ParticleSystem = nullptr;
+};
+
+}  // namespace Corvane

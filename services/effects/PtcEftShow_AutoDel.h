@@ -1,0 +1,38 @@
+#pragma once
+// A self-destroying particle effect: plays with its particles cleared, placed
+// relative to its parent, and destroys its object once no particle is alive.
+#include "platform/host/ParticleSystem.h"
+#include "platform/host/Transform.h"
+#include "services/effects/Auto_Del.h"
+#include "services/effects/ParticleLife.h"
+
+namespace Corvane {
+
+class PtcEftShow_AutoDel : public Auto_Del {
+ public:
+  Host::ParticleSystem* ParticleSystem() {
+    if (!Host::IsAlive(m_ParticleSystem)) m_ParticleSystem = GetGameObject().GetComponent<Host::ParticleSystem>();
+    return m_ParticleSystem;
+  }
+  void PlayEft() override {
+    SetActive(true);
+    if (Host::ParticleSystem* ps = ParticleSystem()) {
+      ps->Clear();
+      ps->Play();
+    }
+  }
+  void PlayEft(Host::Vector3 position) override {
+    PlayEft();
+    GetTransform().SetLocalPosition(position);
+  }
+
+ protected:
+  void Update() override {
+    if (!ParticleTreeAlive(GetTransform())) PlayEftFinish();
+  }
+
+ private:
+  Host::ParticleSystem* m_ParticleSystem = nullptr;
+};
+
+}  // namespace Corvane

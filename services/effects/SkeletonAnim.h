@@ -1,0 +1,20 @@
+#pragma once
+// Base of the games' skeletal scenery, which set looping animations on its tracks.
+#include "platform/host/Component.h"
+#include "platform/host/GameObject.h"
+#include "platform/host/SkeletonAnimation.h"
+
+namespace Corvane {
+
+class SkeletonAnim : public Host::Component {
+ public:
+  Host::SkeletonAnimation* SklAnim() {
+    if (!Host::IsAlive(m_SklAnim)) m_SklAnim = GetGameObject().GetComponent<Host::SkeletonAnimation>();
+    return m_SklAnim;
+  }
+
+ private:
+  Host::SkeletonAnimation* m_SklAnim = nullptr;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,35 @@
+#pragma once
+// Base of sprite effects that drive their sprite's own material (a per-renderer
+// copy, so a change affects this sprite only).
+#include "platform/host/Component.h"
+#include "platform/host/GameObject.h"
+#include "platform/host/Material.h"
+#include "platform/host/SpriteRenderer.h"
+
+namespace Corvane {
+
+class SpriteEffectBase : public Host::Component {
+ public:
+  Host::GameObject& Go() {
+    if (!m_Go) m_Go = &GetGameObject();
+    return *m_Go;
+  }
+  Host::SpriteRenderer* SpriteRenderer() {
+    if (!Host::IsAlive(m_SpriteRenderer)) m_SpriteRenderer = GetGameObject().GetComponent<Host::SpriteRenderer>();
+    return m_SpriteRenderer;
+  }
+  virtual Host::Material* Mat() {
+    if (!m_Mat) {
+      if (Host::SpriteRenderer* renderer = SpriteRenderer()) m_Mat = &renderer->GetMaterial();
+    }
+    return m_Mat;
+  }
+  virtual void SetActive(bool active) { Go().SetActive(active); }
+
+ private:
+  Host::GameObject* m_Go = nullptr;
+  Host::SpriteRenderer* m_SpriteRenderer = nullptr;
+  Host::Material* m_Mat = nullptr;  // owned by the renderer, which lives as long as this
+};
+
+}  // namespace Corvane

@@ -1,0 +1,12 @@
+#pragma once
+// The trail of a moving object; drawn by the host, here only its renderer state.
+#include "platform/host/Renderer.h"
+
+namespace Corvane {
+
+class TrailRenderer : public Host::Renderer {
+ public:
+  float time = 0.5f;  // seconds a trail point lives
+};
+
+}  // namespace Corvane
