@@ -26,8 +26,8 @@ MsgBase::Handle Received(uint32_t id, const google::protobuf::Message& body) {
 TEST(NetWorkManagerBase, APingAnswerSetsTheDelayInWholeMilliseconds) {
   TcpNetWorkManager manager;
   manager.Init();
-  const int64_t now = 1'000'000'000;
-  manager.SetTicksClock([now] { return now; });
+  static constexpr int64_t now = 1'000'000'000;
+  manager.SetTicksClock([] { return now; });
   struct Case {
     int64_t sentAgo;  // ticks of 100 ns
     uint32_t delay;
