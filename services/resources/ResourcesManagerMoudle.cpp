@@ -36,7 +36,7 @@ const std::shared_ptr<HostAsset>& ResourcesManagerMoudle::LoadAssetObjectById(in
   AssetPackage& table = GetAssetPackage();
   auto hit = m_Resolved.find(id);
   if (hit != m_Resolved.end() && IsCurrent(hit->second, mode)) {
-    if (hit->second.cacheEntry) hit->second.cacheEntry->ActiveTime_Now(m_FrameNow);
+    hit->second.lastUse = m_FrameNow;
     return hit->second.object;
   }
 
@@ -55,7 +55,7 @@ const std::shared_ptr<HostAsset>& ResourcesManagerMoudle::LoadAssetObjectById(in
   if (!object) return none;
   Resolved& r = m_Resolved[id];
   const HostAsset& held = *object;
-  r = Resolved{std::move(object), entry, mode, m_Generation, table.Version(), &typeid(held)};
+  r = Resolved{std::move(object), m_Generation, table.Version(), &typeid(held), Now(), mode, entry};
   return r.object;
 }
 
@@ -170,6 +170,11 @@ void ResourcesManagerMoudle::UpdateClearUnusedResources() {
 void ResourcesManagerMoudle::UpdateTimingResources() {
   if (m_Asset_Detect != EAsset_Detect::Asset_Auto) return;
   const auto now = Now();
+  // Uses through resolved ids were noted on the ids; the cache entries learn them
+  // here, so a hit touches only its id's record.
+  for (const auto& [id, r] : m_Resolved)
+    if (r.cacheEntry && r.generation == m_Generation && r.lastUse > r.cacheEntry->ActiveTime())
+      r.cacheEntry->ActiveTime_Now(r.lastUse);
   // Collected first, removed after: the cache is not changed while it is walked.
   std::vector<std::string> expired;
   for (const auto& [path, entry] : m_LoadedResourcesAsset)

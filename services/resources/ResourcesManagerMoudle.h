@@ -66,7 +66,7 @@ class ResourcesManagerMoudle : public CorvaneModule {
     auto hit = m_Resolved.find(id);
     if (hit != m_Resolved.end() && IsCurrent(hit->second, mode)) {
       Resolved& r = hit->second;
-      if (r.cacheEntry) r.cacheEntry->ActiveTime_Now(m_FrameNow);
+      r.lastUse = m_FrameNow;
       if constexpr (!std::is_same_v<T, HostAsset>)
         if (r.type == &typeid(T)) return std::static_pointer_cast<T>(r.object);
       return As<T>(r.object);
@@ -189,13 +189,15 @@ class ResourcesManagerMoudle : public CorvaneModule {
 
   // Resolved ids: the object an id gave last time, valid while no cache entry or
   // bundle has been dropped since (the generation says so).
+  // The fields a hit reads come first, so that a hit stays on one cache line.
   struct Resolved {
     std::shared_ptr<HostAsset> object;
-    LoadedUObject* cacheEntry = nullptr;  // the resource-cache entry to stamp
-    Asset_Mode mode = Asset_Mode::Resources;
     std::uint64_t generation = 0;
     std::uint64_t tableVersion = 0;
     const std::type_info* type = nullptr;  // the object's own class
+    AssetClock::time_point lastUse{};      // handed to the entry by the idle sweep
+    Asset_Mode mode = Asset_Mode::Resources;
+    LoadedUObject* cacheEntry = nullptr;  // the resource-cache entry it came from
   };
   bool IsCurrent(const Resolved& r, Asset_Mode mode) const {
     return r.generation == m_Generation && r.mode == mode && m_AssetPackage &&
