@@ -5,6 +5,7 @@
 
 #include "net/KcpNetWorkManager.h"
 #include "net/NetWorkManagerComponent.h"
+#include "platform/host/SceneGraph.h"
 #include "services/ServiceModules.h"
 #include "protocol/Messages.h"
 #include "tests/net_tcp/LobbyClientFixture.h"
@@ -195,6 +196,7 @@ TEST(NetWorkManagerComponent, ReachesBothModulesOfTheRegistry) {
   KcpSendCommand sender;
   EXPECT_EQ(sender.KcpNetWorkManager(), component->KcpNetWorkManager());
   KcpSendCommand::SetPeerSource(nullptr);
+  Host::SceneGraph::Current().Destroy(*component);  // it holds the modules reset below
   ServiceModules::Reset();
 }
 

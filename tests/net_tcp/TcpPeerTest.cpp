@@ -30,6 +30,9 @@ class TcpPeerTest : public ::testing::Test {
     });
   }
 
+  // The workers write into the fixture's lists: stop them before those go.
+  void TearDown() override { peer.Dispose(); }
+
   int ConnectAndAccept() {
     peer.Connect("127.0.0.1", listener.Port());
     const int fd = listener.Accept();
@@ -109,8 +112,8 @@ TEST_F(TcpPeerTest, AnOverLimitFrameDropsTheConnectionUnread) {
   LoopbackListener::Write(fd, {65, 0, 0, 0, 1, 2, 3});
   ASSERT_TRUE(WaitUntil([&] { return !peer.IsConnected(); }));
   EXPECT_TRUE(LoopbackListener::SeesEnd(fd));
+  EXPECT_TRUE(WaitUntil([&] { return ErrorCount() >= 1; }));
   EXPECT_EQ(ReceivedCount(), 0u);
-  EXPECT_GE(ErrorCount(), 1u);
 }
 
 TEST_F(TcpPeerTest, ConnectIsIgnoredWhileUpAndMakesANewSocketAfterDisConnect) {
