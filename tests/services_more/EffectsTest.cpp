@@ -5,6 +5,7 @@
 #include "platform/host/AnimationState.h"
 #include "platform/host/FrameDriver.h"
 #include "platform/host/GameObjectTemplate.h"
+#include "platform/host/Handle.h"
 #include "platform/host/SceneGraph.h"
 #include "platform/host/SkeletonData.h"
 #include "platform/host/Transform.h"
@@ -176,8 +177,9 @@ TEST_F(Effects, ASelfDestroyingEffectLandsRelativeToItsParentAndRemovesItself) {
   eft.PlayEft({1, 0, 0});
   EXPECT_EQ(go.GetTransform().LocalPosition().x, 1.0f);
   EXPECT_EQ(go.GetTransform().Position().x, 11.0f);
+  Host::Handle<Host::GameObject> handle(&go);
   Frames(6);
-  EXPECT_TRUE(go.IsDestroyed());
+  EXPECT_EQ(handle.Get(), nullptr);
 }
 
 TEST_F(Effects, ComponentsCacheWhatTheyWrap) {
