@@ -13,6 +13,7 @@
 #include "services/effects/EffectManagerComponent.h"
 #include "services/effects/EftCache.h"
 #include "services/effects/MeshOrder.h"
+#include "services/effects/PtcEftBaseRecycleObjFty.h"
 #include "services/effects/PtcEftShow_AutoDel.h"
 #include "services/effects/SpriteEffectBase.h"
 
@@ -201,4 +202,16 @@ TEST_F(Effects, ComponentsCacheWhatTheyWrap) {
   EffectManagerComponent::Instance()->Vibrate();
   EXPECT_EQ(Host::Vibration::Count(), 1);
   EXPECT_NE(EffectManagerComponent::Instance()->EffectManager(), nullptr);
+}
+
+TEST_F(Effects, TheRecycleWrapperFactoryMakesSwitchedOffShowsUnderItsParent) {
+  Host::GameObject& parent = Host::GameObject::Create("recycled");
+  PtcEftBaseRecycleObjFty factory(kSpark, parent);
+  auto wrapped = factory.CreateObject();
+  PtcEftShow* show = wrapped->Owner();
+  ASSERT_NE(show, nullptr);
+  EXPECT_EQ(show->GetTransform().Parent(), &parent.GetTransform());
+  EXPECT_FALSE(show->GetGameObject().ActiveSelf());
+  wrapped->OnSpawn();
+  EXPECT_FALSE(wrapped->InUse());
 }
