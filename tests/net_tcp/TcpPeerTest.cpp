@@ -144,6 +144,30 @@ TEST_F(TcpPeerTest, ARefusedConnectLeavesTheLinkDown) {
   EXPECT_FALSE(peer.IsConnected());
 }
 
+TEST_F(TcpPeerTest, AConnectThatNeverCompletesTimesOut) {
+  // A listener whose queue is full drops further handshakes, so that connect stays open.
+  const int full = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(full, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(full, 0), 0);
+  socklen_t len = sizeof addr;
+  ::getsockname(full, reinterpret_cast<sockaddr*>(&addr), &len);
+  std::vector<int> fillers;
+  for (int i = 0; i < 4; ++i) {
+    const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    fillers.push_back(c);
+  }
+  peer.ConnectTimeOut(std::chrono::milliseconds(50));
+  peer.Connect("127.0.0.1", ntohs(addr.sin_port));
+  EXPECT_TRUE(WaitUntil([&] { return peer.EPeerState() == EPeerState::EDisConnect; }));
+  EXPECT_FALSE(peer.IsConnected());
+  for (int c : fillers) ::close(c);
+  ::close(full);
+}
+
 TEST_F(TcpPeerTest, AddressesAreChecked) {
   try {
     peer.Connect("", 1);
