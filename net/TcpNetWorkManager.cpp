@@ -88,10 +88,7 @@ void TcpNetWorkManager::CheckPing(void* /*sender*/, void* /*param*/) {
   }
   CloseJuHuaUI();
   if (m_Act_AlertNet) m_Act_AlertNet();
-  if (IsAutoConnect()) {
-    auto config = Config();
-    m_TcpPeer->Connect(config->ServerIp.value_or(""), std::stoi(config->ServerPort.value_or("")));
-  }
+  if (IsAutoConnect()) ConnectToLobby();
 }
 
 void TcpNetWorkManager::ReConnect_Msg_Act(MsgBase* /*msg*/, void* /*param*/) { ReConnect(); }
@@ -106,7 +103,11 @@ void TcpNetWorkManager::ReConnect() {
 
 void TcpNetWorkManager::StartAutoConnect() {
   m_IsAutoConnect = true;
-  if (!m_TcpPeer) return;
+  if (m_TcpPeer) ConnectToLobby();
+}
+
+// A port that is not a number raises std::invalid_argument, as the config is wrong.
+void TcpNetWorkManager::ConnectToLobby() {
   auto config = Config();
   m_TcpPeer->Connect(config->ServerIp.value_or(""), std::stoi(config->ServerPort.value_or("")));
 }

@@ -70,6 +70,7 @@ class TcpNetWorkManager : public NetWorkManagerBase {
   void TcpPeerException(const std::exception& error);
   Corvane::TimeTriggerRoot<TriggerManager>& Triggers();
   std::shared_ptr<const GameConfig> Config();
+  void ConnectToLobby();
 
   std::unique_ptr<Corvane::TcpPeer> m_TcpPeer;
   SwitchQueue<MsgBase::Handle> m_TcpPack_Queue{16};
