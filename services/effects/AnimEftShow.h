@@ -20,6 +20,7 @@ class AnimEftShow : public EftShow {
 
   Host::SkeletonAnimation* SkeletonAnimation();
 
+  using EftShow::PlayEft;
   void PlayEft(Host::Vector3 position, std::string_view animation);
   void PlayEftFinish() override;
   void Tkentry_Complete(Host::TrackEntry& entry);
