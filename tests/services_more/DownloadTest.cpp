@@ -66,7 +66,9 @@ TEST(PackageFileNames, OnlyPlainRelativeNamesResolveInsideTheFolder) {
     EXPECT_EQ(PackageFileName::IsPlainRelative(c.name), c.ok) << c.name;
     const auto resolved = PackageFileName::Resolve("/data/app", c.name);
     EXPECT_EQ(resolved.has_value(), c.ok) << c.name;
-    if (resolved) EXPECT_EQ(*resolved, std::filesystem::path("/data/app") / c.name);
+    if (resolved) {
+      EXPECT_EQ(*resolved, std::filesystem::path("/data/app") / c.name);
+    }
   }
 }
 
@@ -192,7 +194,9 @@ TEST_F(Download, FailuresAreSeenByTheCallerAndKeepTheStoredFiles) {
     EXPECT_EQ(Stored("HotFix.dll"), "old bytes");
     EXPECT_FALSE(Exists("HotFix.dll.temp"));
     EXPECT_EQ(server.Requests("HotFix.dll"), c.fileRequests);
-    if (c.fileRequests == 0) EXPECT_EQ(Stored(kConfig), "old config");
+    if (c.fileRequests == 0) {
+      EXPECT_EQ(Stored(kConfig), "old config");
+    }
   }
 }
 
