@@ -6,6 +6,8 @@
 
 #include "framework/CorvaneException.h"
 #include "platform/host/Engine.h"
+#include "platform/host/FrameDriver.h"
+#include "platform/host/Input.h"
 #include "platform/host/GameObject.h"
 #include "platform/host/SceneGraph.h"
 #include "platform/host/LogConsole.h"
@@ -218,4 +220,45 @@ TEST(Console, CollapseSkipsRepeatsOfThePreviousEntryOnly) {
   console.SetEnabled(false);
   Host::LogConsole::Instance().Write(Host::LogType::Message, "unheard");
   EXPECT_EQ(console.Entries().size(), 5u);
+}
+
+TEST(Console, EscapeTogglesTheWindowWhichStartsVisible) {
+  QuietConsole quiet;
+  Host::Engine engine;
+  auto& console = Host::GameObject::Create("console").AddComponent<GameConsole>();
+  EXPECT_TRUE(console.showGUI);
+  EXPECT_EQ(console.windowRect.x, 1920 * 0.5f + 20);
+  EXPECT_EQ(console.windowRect.height, 1080 - 40.0f);
+  int updates = 0;
+  console.onUpdateCallback = [&] { ++updates; };
+  engine.GetInput().PressKey(Host::KeyCode::Escape);
+  engine.Driver().Step(0.016f);
+  engine.GetInput().ReleaseKey(Host::KeyCode::Escape);
+  engine.Driver().Step(0.016f);
+  EXPECT_FALSE(console.showGUI);
+  engine.GetInput().PressKey(Host::KeyCode::Escape);
+  engine.GetInput().ReleaseKey(Host::KeyCode::Escape);
+  engine.Driver().Step(0.016f);
+  EXPECT_TRUE(console.showGUI);
+  EXPECT_EQ(updates, 3);
+}
+
+TEST_F(LogCapture, WithoutAFileTheCaptureStillRunsWithNoOutput) {
+  const auto blocked = folder.path / "not-a-folder";
+  TempFolder::Write(blocked, "a file where the log folder should be");
+  GameLog::SetLogFolder(blocked / "Log");
+  auto& capture = Host::GameObject::Create("log").AddComponent<GameLog>();
+  EXPECT_EQ(capture.FileOutput(), nullptr);
+  struct Memory : ILogOutput {
+    std::vector<LogData>* seen;
+    explicit Memory(std::vector<LogData>* s) : seen(s) {}
+    void Log(const LogData& d) override { seen->push_back(d); }
+    void Close() override {}
+  };
+  std::vector<LogData> seen;
+  capture.AddOutput(std::make_unique<Memory>(&seen));
+  Host::LogConsole::Instance().Write(Host::LogType::Exception, "boom", "trace");
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Level, LogLevel::Fatal);
+  EXPECT_EQ(seen[0].Track, "trace");
 }
