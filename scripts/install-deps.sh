@@ -17,6 +17,7 @@ PACKAGES=(
   python3
   # 32-bit ARM libraries for the cross-architecture determinism check
   libprotobuf-dev:armhf libzip-dev:armhf libpugixml-dev:armhf libssl-dev:armhf libfmt-dev:armhf
+  libcurl4-openssl-dev:armhf libsodium-dev:armhf
 )
 
 SUDO=""

@@ -5,80 +5,25 @@
 #include <algorithm>
 #include <vector>
 
-#include "lockstep/AlonePlayer.h"
-#include "lockstep/ECommand.h"
 #include "lockstep/ReplayPlayer.h"
 #include "lockstep/ServerPlayer.h"
 #include "tests/lockstep/support/Doubles.h"
+#include "tests/lockstep/support/TestMatch.h"
 #include "tests/lockstep/support/TestWorld.h"
 
 namespace Corvane {
 namespace {
 
 using Testing::FakeKcpPeer;
-using Testing::ScriptedInput;
+using Testing::LiveRun;
 using Testing::TestWorld;
 
-constexpr float kDt = 0.033333335f;
+constexpr float kDt = Testing::kTurnSeconds;
 
-StartGame_Data Match(int seed) {
-  StartGame_Data data;
-  data.set_m_seed(seed);
-  data.set_m_game_type(Testing::kTestWorldType);
-  const std::pair<uint32_t, GamePlayerData::PlayerType> players[] = {
-      {1001, GamePlayerData::Main_Player}, {1002, GamePlayerData::Other_Player}, {1003, GamePlayerData::AI_Player}};
-  for (auto [id, type] : players) {
-    auto* p = data.add_m_ls_gameplayerdata();
-    p->set_id(id);
-    p->set_m_type(type);
-    p->set_skin(1000);
-  }
-  return data;
-}
-
-struct LiveRun {
-  std::vector<uint64_t> hashes;
-  std::string replayBytes;
-  uint32_t endFrame = 0;
-  int gameOverEvents = 0;
-};
-
-// An offline match with scripted keys, touches and another player's commands, at
-// uneven rendered frame times so the generator's pace varies.
 LiveRun PlayLive(int seed) {
-  ScriptedInput keys;
-  for (int f = 3; f < 420; f += 7) keys.Press(f, f % 2 ? Host::KeyCode::A : Host::KeyCode::S);
-  for (int f = 5; f < 420; f += 7) keys.Release(f, f % 2 ? Host::KeyCode::S : Host::KeyCode::A);
-  for (int f = 40; f < 400; f += 50) keys.Press(f, Host::KeyCode::S);
-  AlonePlayer player;
-  player.Init();
-  EXPECT_TRUE(player.Load(Match(seed)));
-  player.Play();
-  // The player's input source reads this script's device.
-  auto input = std::make_unique<KeyBoardInput>(player.World(), &keys.input);
-  input->List_ISendCommand().push_back(player.Generator());
-  const float steps[] = {kDt, 1.0f / 60, 1.0f / 20, kDt, 0.05f};
-  for (int frame = 0; frame < 420; ++frame) {
-    keys.Frame(frame);
-    input->Update(steps[frame % 5], steps[frame % 5]);
-    if (frame % 9 == 4) {
-      PooledCommand other = CommandCommon::CreateCommand(EC_TouchMove, 1002);
-      CommandCommon::SetValues(*other, frame * 0.25f, -frame * 0.5f, 0);
-      player.SendCommand(*other);
-      PooledCommand ai = CommandCommon::CreateCommand(EC_KeyBoard_Down, 1003);
-      ai->set_f_x(97);
-      player.SendCommand(*ai);  // a computer player's command in a frame acts nowhere
-    }
-    player.Update(steps[frame % 5], steps[frame % 5]);
-  }
-  auto& world = static_cast<TestWorld&>(*player.World());
-  LiveRun run;
-  run.hashes = world.TurnHashes();
-  run.endFrame = player.PlayerRecoder()->End_FrameId();
-  EXPECT_EQ(player.FrameCount(), run.endFrame);
-  run.replayBytes = player.PlayerRecoder()->SaveToReplayData().SerializeAsString();
-  run.gameOverEvents = world.gameOverEvents;
-  player.Shut();
+  LiveRun run = Testing::PlayLive(seed);
+  EXPECT_TRUE(run.loaded);
+  EXPECT_EQ(run.frameCount, run.endFrame);
   return run;
 }
 
@@ -98,7 +43,7 @@ std::vector<std::unique_ptr<Frame>> ServerFrames(const ReplayData& replay) {
 
 struct DeterminismTest : ::testing::Test {
   void SetUp() override {
-    GamePlayer::RegisterWorld(Testing::kTestWorldType, [] { return std::make_unique<TestWorld>(); });
+    Testing::RegisterTestWorld();
   }
 };
 
@@ -110,20 +55,11 @@ TEST_F(DeterminismTest, ReplayFromSavedBytesMatchesTheLiveMatchTurnByTurn) {
   ReplayData data;
   ASSERT_TRUE(data.ParseFromString(live.replayBytes));
   EXPECT_GT(data.list_frame_size(), 20);
-  ReplayPlayer replay;
-  replay.Init();
-  ASSERT_TRUE(replay.Load(data));
-  replay.Play();
-  int updates = 0;
-  while (!replay.IsStop() && updates < 10000) {
-    replay.Update(kDt, kDt);
-    ++updates;
-  }
-  EXPECT_EQ(replay.FrameCount(), live.endFrame);
-  auto& world = static_cast<TestWorld&>(*replay.World());
-  EXPECT_EQ(world.TurnHashes(), live.hashes);
-  EXPECT_EQ(world.gameOverEvents, 1);
-  replay.Shut();
+  const Testing::ReplayRun replay = Testing::PlayReplay(data);
+  ASSERT_TRUE(replay.loaded);
+  EXPECT_EQ(replay.frameCount, live.endFrame);
+  EXPECT_EQ(replay.hashes, live.hashes);
+  EXPECT_EQ(replay.gameOverEvents, 1);
 }
 
 TEST_F(DeterminismTest, CatchUpAtEveryPaceMatchesNormalPacing) {

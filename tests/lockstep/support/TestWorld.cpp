@@ -203,8 +203,9 @@ uint64_t TestWorld::StateHash() {
   fnv.Add(pulseSum);
   fnv.Add(timeTicks);
   fnv.Add(gameCommandLog);
-  fnv.Add(World_TimeTrigger()->TimeTriggerRoot().ActiveCount());
-  fnv.Add(World_TimeTrigger()->TimeTriggerRoot().PendingCount());
+  // Counts go in at a fixed width: std::size_t is 4 bytes on 32-bit ARM.
+  fnv.Add(static_cast<uint64_t>(World_TimeTrigger()->TimeTriggerRoot().ActiveCount()));
+  fnv.Add(static_cast<uint64_t>(World_TimeTrigger()->TimeTriggerRoot().PendingCount()));
   // The generator's state, read through a copy so the world's sequence is untouched.
   SubtractiveRandom copy = WorldRandom().Random();
   fnv.Add(copy.InternalSample());
