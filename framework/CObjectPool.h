@@ -7,6 +7,9 @@
 // A fetched object is held in a Handle, a unique pointer whose deleter recycles it
 // into its pool, so every path (a failed check, a dropped send, an exception)
 // recycles exactly once. The pool must outlive the handles it gave out.
+//
+// The lock is held only for the stack operations: objects are made and destroyed
+// outside it, so their constructors and destructors may use the pool.
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
@@ -22,7 +25,7 @@
 
 #include "framework/ClassRegistry.h"
 #include "framework/CorvaneException.h"
-#include "framework/RecursiveSpinLock.h"
+#include "framework/SpinLock.h"
 
 namespace Corvane {
 
@@ -65,40 +68,34 @@ class CObjectPool {
   // The newest free object of the class, or a new one made with its parameterless
   // constructor. A class that cannot be made, or is not a T, raises an error.
   Handle<T> Fetch(const ClassInfo& type) {
-    std::lock_guard guard(m_Lock);
-    Stack& stack = StackOf(type.Type());
-    if (!stack.empty()) return Take(stack);
+    if (T* obj = TakeNewest(type.Type())) return Handle<T>(obj, Recycler{this});
     return Handle<T>(type.CreateAs<T>().release(), Recycler{this});
   }
 
   template <class T2>
   Handle<T2> Fetch() {
     static_assert(std::is_base_of_v<T, T2>, "only T and its derived classes are pooled");
-    std::lock_guard guard(m_Lock);
-    Stack& stack = StackOf(typeid(T2));
-    if (!stack.empty()) {
-      Handle<T> obj = Take(stack);
-      // Filed under T2's exact class, so the cast cannot fail.
-      return Handle<T2>(static_cast<T2*>(obj.release()), Recycler{this});
-    }
+    // Filed under T2's exact class, so the cast cannot fail.
+    if (T* obj = TakeNewest(typeid(T2))) return Handle<T2>(static_cast<T2*>(obj), Recycler{this});
     return Handle<T2>(new T2(), Recycler{this});
   }
 
   template <class T2>
   int32_t GetPoolCount() {
-    std::lock_guard guard(m_Lock);
-    return static_cast<int32_t>(StackOf(typeid(T2)).size());
+    return Count(typeid(T2));
   }
 
   // Creates objects until the class's stack holds Capacity. Objects pushed before a
   // failing creation stay.
   void EnsureCapacity(const ClassInfo& type) {
-    std::lock_guard guard(m_Lock);
-    Stack& stack = StackOf(type.Type());
-    while (static_cast<int32_t>(stack.size()) < Capacity) {
+    while (Count(type.Type()) < Capacity) {
       std::unique_ptr<T> obj = type.CreateAs<T>();
       if (!obj) throw CorvaneException("Can not create class '" + type.FullName() + "'.");
-      stack.push_back(std::move(obj));
+      std::lock_guard guard(m_Lock);
+      Stack& stack = StackOf(type.Type());
+      // Another thread may have filled the stack meanwhile; the object is then
+      // dropped, after the guard has released the lock.
+      if (static_cast<int32_t>(stack.size()) < Capacity) stack.push_back(std::move(obj));
     }
   }
   template <class T2>
@@ -110,12 +107,19 @@ class CObjectPool {
   // or fewer (so up to Capacity + 1 stay); otherwise it is dropped.
   void Recycle(std::unique_ptr<T> obj) {
     if (!obj) return;
-    std::lock_guard guard(m_Lock);
     const T& ref = *obj;
-    Stack& stack = StackOf(typeid(ref));
-    assert(std::find(stack.begin(), stack.end(), obj) == stack.end() &&
-           "object recycled twice");
-    if (static_cast<int32_t>(stack.size()) <= Capacity) stack.push_back(std::move(obj));
+    const std::type_info& type = typeid(ref);
+    {
+      std::lock_guard guard(m_Lock);
+      Stack& stack = StackOf(type);
+      assert(std::find(stack.begin(), stack.end(), obj) == stack.end() &&
+             "object recycled twice");
+      if (static_cast<int32_t>(stack.size()) <= Capacity) {
+        stack.push_back(std::move(obj));
+        return;
+      }
+    }
+    // Full: the object is destroyed here, outside the lock.
   }
   template <class T2>
   void Recycle(Handle<T2>&& obj) {
@@ -135,6 +139,11 @@ class CObjectPool {
 
  private:
   using Stack = std::vector<std::unique_ptr<T>>;
+  struct CacheSlot {
+    const std::type_info* type = nullptr;
+    Stack* stack = nullptr;
+  };
+  static constexpr std::size_t kCacheSize = 16;
 
   // Looked up by the address of the class's type_info, which is one object per
   // class in a program; a second address for a class already known (possible across
@@ -142,7 +151,12 @@ class CObjectPool {
   Stack& StackOf(const std::type_info& type) {
     // A small direct-mapped cache in front of the map: the pool serves few classes.
     CacheSlot& slot = m_Cache[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & (kCacheSize - 1)];
-    if (slot.type == &type) return *slot.stack;
+    if (slot.type == &type) [[likely]] return *slot.stack;
+    return Refill(slot, type);
+  }
+
+  // Kept out of line so that the cached look-up stays small enough to inline.
+  [[gnu::noinline]] Stack& Refill(CacheSlot& slot, const std::type_info& type) {
     Stack& stack = FindOrAddStack(type);
     slot = {&type, &stack};
     return stack;
@@ -164,24 +178,28 @@ class CObjectPool {
     return stack;
   }
 
-  Handle<T> Take(Stack& stack) {
-    Handle<T> obj(stack.back().release(), Recycler{this});
+  int32_t Count(const std::type_info& type) {
+    std::lock_guard guard(m_Lock);
+    return static_cast<int32_t>(StackOf(type).size());
+  }
+
+  // The newest free object of the class, or null when its stack is empty.
+  T* TakeNewest(const std::type_info& type) {
+    std::lock_guard guard(m_Lock);
+    Stack& stack = StackOf(type);
+    if (stack.empty()) return nullptr;
+    T* obj = stack.back().release();
     stack.pop_back();
     return obj;
   }
 
-  struct CacheSlot {
-    const std::type_info* type = nullptr;
-    Stack* stack = nullptr;
-  };
-  static constexpr std::size_t kCacheSize = 16;
 
   std::unordered_map<const std::type_info*, Stack*> m_Dict;
   std::deque<Stack> m_Stacks;  // stable addresses for m_Dict
   CacheSlot m_Cache[kCacheSize];
-  // Re-entrant: constructors of pooled objects may use the pool. Held only for a
-  // few loads and stores except when objects are created.
-  RecursiveSpinLock m_Lock;
+  // Held only for stack look-ups, pushes and pops; never while an object of T is
+  // made or destroyed.
+  SpinLock m_Lock;
 };
 
 }  // namespace Corvane

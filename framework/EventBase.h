@@ -54,26 +54,29 @@ class EventBase {
     const uint64_t version = m_version;
     // Every change bumps the version, so while it holds, the list's storage and
     // length are those read here.
-    const Action* items = m_ls_evtacts.data();
-    const std::size_t count = m_ls_evtacts.size();
-    for (std::size_t i = 0;; ++i) {
-      if (m_version != version) [[unlikely]]
-        throw InvalidOperationException(
-            "Collection was modified; enumeration operation may not execute.");
-      if (i >= count) return;
-      const Action& act = items[i];
-      if (act.HoldsState()) [[unlikely]] {
-        // A copy, because the listener may remove itself (and its state) while it runs.
-        const Action copy = act;
-        copy(psender, param);
+    for (auto it = m_ls_evtacts.begin(), end = m_ls_evtacts.end();; ++it) {
+      if (m_version != version) [[unlikely]] ThrowModified();
+      if (it == end) return;
+      if (it->HoldsState()) [[unlikely]] {
+        CallCopy(*it, psender, param);
       } else {
         // Bound functions read their target before the call and nothing after it.
-        act(psender, param);
+        (*it)(psender, param);
       }
     }
   }
 
  private:
+  // Out of line, so that the loop over bound functions stays small.
+  [[gnu::noinline]] static void CallCopy(const Action& act, T0 psender, T1 param) {
+    // A copy, because the listener may remove itself (and its state) while it runs.
+    const Action copy = act;
+    copy(psender, param);
+  }
+  [[noreturn, gnu::noinline]] static void ThrowModified() {
+    throw InvalidOperationException("Collection was modified; enumeration operation may not execute.");
+  }
+
   uint32_t m_evtid = 0;
   std::vector<Action> m_ls_evtacts;
   uint64_t m_version = 0;  // bumped by every change of the list

@@ -9,27 +9,6 @@ SteamBuffer::SteamBuffer(int32_t capacity) {
   m_Bytes.reserve(static_cast<std::size_t>(std::max<int32_t>(capacity, 0)));
 }
 
-void SteamBuffer::ResetStream() noexcept {
-  m_Bytes.clear();
-  m_Position = 0;
-}
-
-void SteamBuffer::SetPosition(std::size_t position) noexcept {
-  m_Position = std::min(position, m_Bytes.size());
-}
-
-std::span<uint8_t> SteamBuffer::WriteInPlace(std::size_t count) {
-  if (m_Position + count > m_Bytes.size()) m_Bytes.resize(m_Position + count);
-  std::span<uint8_t> out(m_Bytes.data() + m_Position, count);
-  m_Position += count;
-  return out;
-}
-
-void SteamBuffer::WriteUInt32(uint32_t value) {
-  std::span<uint8_t> out = WriteInPlace(4);
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
 void SteamBuffer::Write(std::span<const uint8_t> bytes) {
   if (bytes.empty()) return;
   if (m_Position == m_Bytes.size()) {  // appending: copy without zero-filling first

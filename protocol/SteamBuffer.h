@@ -15,19 +15,32 @@ class SteamBuffer {
   explicit SteamBuffer(int32_t capacity);
 
   // Position 0, length 0; the capacity stays.
-  void ResetStream() noexcept;
+  void ResetStream() noexcept {
+    m_Bytes.clear();
+    m_Position = 0;
+  }
 
   std::size_t Position() const noexcept { return m_Position; }
   // Moves the position; a position past the end is clamped to the length.
-  void SetPosition(std::size_t position) noexcept;
+  void SetPosition(std::size_t position) noexcept {
+    m_Position = position < m_Bytes.size() ? position : m_Bytes.size();
+  }
   std::size_t Length() const noexcept { return m_Bytes.size(); }
   std::size_t Capacity() const noexcept { return m_Bytes.capacity(); }
 
-  void WriteUInt32(uint32_t value);
+  void WriteUInt32(uint32_t value) {
+    std::span<uint8_t> out = WriteInPlace(4);
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
+  }
   void Write(std::span<const uint8_t> bytes);
   // Makes room for count bytes at the position, moves the position past them and
   // returns them for the caller to fill in place.
-  std::span<uint8_t> WriteInPlace(std::size_t count);
+  std::span<uint8_t> WriteInPlace(std::size_t count) {
+    if (m_Position + count > m_Bytes.size()) m_Bytes.resize(m_Position + count);
+    std::span<uint8_t> out(m_Bytes.data() + m_Position, count);
+    m_Position += count;
+    return out;
+  }
 
   // False (and nothing read) when fewer than 4 bytes lie after the position.
   bool ReadUInt32(uint32_t& value) noexcept;

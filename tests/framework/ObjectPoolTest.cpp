@@ -83,7 +83,8 @@ TEST(CObjectPool, FetchByIdentityChecksTheClass) {
   EXPECT_EQ(pool.GetPoolCount<int>(), 0);  // a class never used: an empty stack
 }
 
-// An object whose constructor fetches from the same pool: the lock is re-entrant.
+// An object whose constructor fetches from the same pool, and whose destructor
+// recycles into it: objects are made and destroyed outside the pool's lock.
 struct Part : Pooled {};
 CObjectPool<Pooled>* g_partsPool = nullptr;
 struct Assembly : Pooled {
@@ -98,6 +99,23 @@ TEST(CObjectPool, ConstructorsMayUseThePool) {
   EXPECT_EQ(pool.GetPoolCount<Assembly>(), 4);
   auto a = pool.Fetch<Assembly>();
   EXPECT_NE(a->part, nullptr);
+  g_partsPool = nullptr;
+}
+
+TEST(CObjectPool, DestructorsOfDroppedObjectsMayUseThePool) {
+  Pool pool(1);
+  g_partsPool = &pool;
+  {
+    auto a = pool.Fetch<Assembly>();
+    auto b = pool.Fetch<Assembly>();
+    auto c = pool.Fetch<Assembly>();
+    c.reset();
+    b.reset();
+    EXPECT_EQ(pool.GetPoolCount<Assembly>(), 2);
+    EXPECT_EQ(pool.GetPoolCount<Part>(), 0);
+  }  // the third is dropped, and its part comes back
+  EXPECT_EQ(pool.GetPoolCount<Assembly>(), 2);
+  EXPECT_EQ(pool.GetPoolCount<Part>(), 1);
   g_partsPool = nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/CObjectPool.h"
 #include "framework/ListenerChain.h"
+#include "framework/SpinLock.h"
 
 namespace {
 using namespace Corvane;
@@ -34,6 +35,33 @@ TEST(CObjectPoolThreads, EveryObjectHasOneOwnerAtATime) {
   for (auto& th : threads) th.join();
   EXPECT_EQ(clashes.load(), 0);
   EXPECT_LE(pool.GetPoolCount<Msg>(), 17);
+}
+
+// The pool's lock: a plain counter changed under it by several threads loses no
+// update, and try_lock fails while another thread holds it.
+TEST(SpinLockThreads, ExcludesOtherThreads) {
+  SpinLock lock;
+  long counter = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 20000; ++i) {
+        std::lock_guard guard(lock);
+        ++counter;
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(counter, 80000);
+
+  lock.lock();
+  bool taken = true;
+  std::thread other([&] { taken = lock.try_lock(); });
+  other.join();
+  EXPECT_FALSE(taken);
+  lock.unlock();
+  EXPECT_TRUE(lock.try_lock());
+  lock.unlock();
 }
 
 // Subscriptions from several threads are never lost while another thread fires.
