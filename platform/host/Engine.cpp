@@ -17,15 +17,23 @@ Engine::Engine(bool ownGraphBecomesCurrent)
 }
 
 Engine::~Engine() {
+  // OnDisable and OnDestroy may use the tweens, routines or clock of the engine.
+  m_Graph.DestroyAll();
   m_Driver.reset();
   m_Tweens->KillAll();
-  if (s_Current == this) s_Current = m_Previous;
+  if (s_Current == this) {
+    s_Current = m_Previous;
+  } else {
+    // Out of order: unlink it from the chain, leaving no pointer to it behind.
+    for (Engine* e = s_Current; e != nullptr; e = e->m_Previous)
+      if (e->m_Previous == this) e->m_Previous = m_Previous;
+  }
 }
 
 Engine& Engine::Current() {
   if (s_Current != nullptr) return *s_Current;
-  static Engine fallback(!SceneGraph::HasCurrent());
-  return fallback;
+  static Engine* fallback = new Engine(!SceneGraph::HasCurrent());
+  return *fallback;
 }
 
 }  // namespace Host

@@ -3,7 +3,9 @@
 // input, display, tweens and the application settings. A program (or a test)
 // makes one; it becomes current for its life, with its scene graph. Code that
 // runs without one gets a process default from Current(); that one leaves a scene
-// graph the program made current.
+// graph the program made current. The default is never destroyed: its scene
+// objects stay until the process ends, so no static destructor at exit can meet
+// a half torn-down host.
 #include <memory>
 
 #include "platform/host/Application.h"
@@ -46,7 +48,8 @@ class Engine {
   Host::Time m_Time;
   Host::Input m_Input;
   SceneGraph m_Graph;
-  // Routines and tweens refer to scene objects by handle; they go first.
+  // Routines and tweens refer to scene objects by handle. On destruction the scene
+  // objects go first, while hooks still find this engine whole and current.
   RoutineRunner m_Routines;
   std::unique_ptr<TweenManager> m_Tweens;
   std::unique_ptr<FrameDriver> m_Driver;

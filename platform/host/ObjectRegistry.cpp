@@ -5,8 +5,10 @@
 namespace Host {
 
 ObjectRegistry& ObjectRegistry::Instance() {
-  static ObjectRegistry registry;
-  return registry;
+  // Never destroyed: objects and handles may go in any static destructor at exit,
+  // and each of them still releases or resolves its id here.
+  static auto* registry = new ObjectRegistry();
+  return *registry;
 }
 
 ObjectId ObjectRegistry::Register(Object* object) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/host/Engine.h"
 #include "platform/host/HostException.h"
 #include "platform/host/ObjectRegistry.h"
 
@@ -25,9 +26,6 @@ T* Live(ObjectId id) {
 
 SceneGraph::SceneGraph(bool becomeCurrent)
     : m_Previous(s_Current), m_Persistent(std::make_unique<Scene>(kPersistentSceneName)) {
-  // The registry must outlive every graph, the static default one included, so it
-  // is made first.
-  ObjectRegistry::Instance();
   m_Scenes.push_back(std::make_unique<Scene>(kFirstSceneName));
   m_Active = m_Scenes.back().get();
   if (becomeCurrent) s_Current = this;
@@ -36,19 +34,31 @@ SceneGraph::SceneGraph(bool becomeCurrent)
 bool SceneGraph::HasCurrent() { return s_Current != nullptr; }
 
 SceneGraph::~SceneGraph() {
+  DestroyAll();
+  m_Graveyard.clear();
+  m_Objects.clear();  // whatever hooks kept making goes without hooks
+  // Unlinked wherever it is in the chain of current graphs, so a graph that goes
+  // out of order leaves no pointer to itself behind.
+  if (s_Current == this) {
+    s_Current = m_Previous;
+  } else {
+    for (SceneGraph* g = s_Current; g != nullptr; g = g->m_Previous)
+      if (g->m_Previous == this) g->m_Previous = m_Previous;
+  }
+}
+
+void SceneGraph::DestroyAll() {
   for (int pass = 0; pass < kTeardownPasses && !m_Objects.empty(); ++pass) {
     for (auto& scene : m_Scenes) DestroySceneObjects(*scene);
     DestroySceneObjects(*m_Persistent);
   }
-  m_Graveyard.clear();
-  m_Objects.clear();  // whatever hooks kept making goes without hooks
-  if (s_Current == this) s_Current = m_Previous;
 }
 
 SceneGraph& SceneGraph::Current() {
   if (s_Current != nullptr) return *s_Current;
-  static SceneGraph fallback;  // becomes current in its constructor
-  return fallback;
+  // The process default engine's graph: one default for scene objects and the
+  // frame clock alike.
+  return Engine::Current().Graph();
 }
 
 GameObject& SceneGraph::CreateObject(std::string name) {
@@ -138,13 +148,17 @@ void SceneGraph::EndBatch() {
 
 void SceneGraph::Destroy(GameObject& object) {
   if (object.m_Dying || object.IsDestroyed()) return;
-  assert(&object.m_Graph == this);
-  DestroyTree(object);
+  // Its own graph's store holds it, whichever graph was asked.
+  object.m_Graph.DestroyTree(object);
 }
 
 void SceneGraph::Destroy(Component& component) {
   if (component.m_Dying || component.IsDestroyed()) return;
   GameObject& owner = *component.m_GameObject;
+  if (&owner.m_Graph != this) {
+    owner.m_Graph.Destroy(component);
+    return;
+  }
   DestroyComponent(component);
   auto& list = owner.m_Components;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });

@@ -3,8 +3,8 @@
 // scenes loaded and unloaded by name, objects kept across scene changes, searches.
 //
 // One graph is current at a time. A graph made by the program (or a test) becomes
-// current for its life; without one, Current() makes a process default. Main
-// thread only.
+// current for its life; without one, Current() is the graph of the process
+// default engine (Engine::Current()). Main thread only.
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,7 +42,8 @@ class SceneGraph {
 
   // Destroyed at once: hooks run (OnDisable, OnDestroy), handles read null and the
   // object leaves the hierarchy; the memory goes at the next CollectDestroyed, so a
-  // component may destroy itself from its own hook.
+  // component may destroy itself from its own hook. An object or component of
+  // another graph is destroyed in its own.
   void Destroy(GameObject& object);
   void Destroy(Component& component);
   void CollectDestroyed();
@@ -108,6 +109,7 @@ class SceneGraph {
   friend class GameObject;
   friend class Transform;
   friend class Component;
+  friend class Engine;
 
   std::vector<Component*> LiveComponents(const std::type_info& type, bool includeInactive,
                                          bool firstOnly) const;
@@ -121,6 +123,9 @@ class SceneGraph {
   void AddRoot(GameObject& object, Scene& scene);
   Scene& SceneForNewObjects() const { return m_LoadTarget != nullptr ? *m_LoadTarget : *m_Active; }
   void DestroySceneObjects(Scene& scene);
+  // Destroys every scene object with its hooks (a few rounds, for hooks that make
+  // more); the memory goes with the graveyard.
+  void DestroyAll();
 
   SceneGraph* m_Previous = nullptr;
   std::vector<std::unique_ptr<GameObject>> m_Objects;

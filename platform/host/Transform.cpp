@@ -54,6 +54,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == m_Parent) return;
   if (parent != nullptr && parent->m_GameObject.IsDestroyed())
     throw std::invalid_argument("cannot parent '" + m_GameObject.Name() + "' under a destroyed object");
+  // Each graph tears down only its own objects; a child kept in another graph's
+  // store would go while its parent still lists it.
+  if (parent != nullptr && &parent->m_GameObject.Graph() != &m_GameObject.Graph())
+    throw std::invalid_argument("cannot parent '" + m_GameObject.Name() + "' under an object of another scene graph");
   if (parent != nullptr && parent->IsChildOf(*this))
     throw std::invalid_argument("cannot parent '" + m_GameObject.Name() + "' under itself or its descendant");
   const Vector3 position = Position();

@@ -46,7 +46,8 @@ class Transform {
 
   // Hierarchy. A null parent makes the object a root of the scene it is in.
   // With worldPositionStays the world pose is kept, else the local one. Parenting
-  // under itself, a descendant or a destroyed object throws std::invalid_argument.
+  // under itself, a descendant, a destroyed object or an object of another scene
+  // graph throws std::invalid_argument.
   Transform* Parent() const { return m_Parent; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform& Root();

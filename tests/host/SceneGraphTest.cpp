@@ -271,8 +271,7 @@ TEST_F(SceneGraphTest, UseAfterDestroyIsCaughtInDebugBuilds) {
 namespace {
 
 // Objects made with no graph of the program's own go to the process default graph
-// and live until exit; tearing it down then must find everything it uses alive
-// (the sanitizer run checks).
+// and live until the process ends (TeardownTest checks that it ends cleanly).
 TEST(DefaultGraphTest, ObjectsMadeWithoutAGraphLiveUntilExit) {
   GameObject& go = Host::GameObject::Create("kept-until-exit");
   go.AddComponent<Host::VirtualCamera>();
