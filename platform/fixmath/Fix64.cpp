@@ -29,7 +29,11 @@ constexpr std::array<std::uint32_t, 96> kRsqrtSeed = {
 std::uint64_t InverseSqrt(UInt128 n, int* e) {
   // Normalise by an even shift so that the top 64 bits x lie in [2^62, 2^64).
   *e = CountLeadingZeros(n) & ~1;
+#if FIXMATH_HAS_WIDE_INT
+  const std::uint64_t x = static_cast<std::uint64_t>((wide::ToNative(n) << *e) >> 64);
+#else
   const std::uint64_t x = ShiftLeft(n, *e).hi;
+#endif
 
   // 1/sqrt(x / 2^64) by Newton steps r' = r (3 - x r^2) / 2: two in Q2.30 ...
   std::uint64_t r = kRsqrtSeed[(x >> 57) - 32];
@@ -45,6 +49,8 @@ std::uint64_t InverseSqrt(UInt128 n, int* e) {
   const std::uint64_t xr2 = MulHiU64Approx(x, r2);
   return MulHiU64Approx(r62, (std::uint64_t{3} << 60) - xr2) << 3;
 }
+
+namespace portable {
 
 std::uint64_t SqrtRound(UInt128 n) {
   if (n.hi == 0 && n.lo == 0) return 0;
@@ -78,6 +84,57 @@ std::uint64_t SqrtRound(UInt128 n) {
     return y;
   }
 }
+
+}  // namespace portable
+
+#if FIXMATH_HAS_WIDE_INT
+namespace wide {
+namespace {
+
+// The portable steps with exact high halves of products, each one multiply here: an
+// estimate of sqrt(x * 2^64) / 2^half for x in [2^62, 2^64). It may differ from the
+// portable estimate by a few units; the correction below makes the results the same.
+inline std::uint64_t EstimateRoot(std::uint64_t x, int half) {
+  std::uint64_t r = kRsqrtSeed[(x >> 57) - 32];
+  const std::uint64_t x32 = x >> 32;
+  for (int i = 0; i < 2; ++i) {
+    const std::uint64_t r2 = (r * r) >> 30;
+    const std::uint64_t xr2 = (x32 * r2) >> 32;
+    r = (r * ((std::uint64_t{3} << 30) - xr2)) >> 31;
+  }
+  const std::uint64_t r62 = r << 32;
+  const std::uint64_t xr2 = MulHiU64(x, MulHiU64(r62, r62));
+  const std::uint64_t rs = MulHiU64(r62, (std::uint64_t{3} << 60) - xr2) << 3;
+  const std::uint64_t root = MulHiU64(x, rs) << 2;
+  const std::uint64_t y = half == 0 ? root : (root >> half) + ((root >> (half - 1)) & 1);
+  return y == 0 ? 1 : y;
+}
+
+// The rounded root of n from an estimate y >= 1: the y with -y < n - y^2 <= y.
+inline std::uint64_t CorrectRoot(UInt128Native n, std::uint64_t y) {
+  Int128 d = static_cast<Int128>(n - static_cast<UInt128Native>(y) * y);  // two's complement
+  while (d > static_cast<Int128>(y)) {
+    d -= static_cast<Int128>(2 * static_cast<UInt128Native>(y) + 1);
+    ++y;
+  }
+  while (d <= -static_cast<Int128>(y)) {
+    --y;
+    d += static_cast<Int128>(2 * static_cast<UInt128Native>(y) + 1);
+  }
+  return y;
+}
+
+}  // namespace
+
+std::uint64_t SqrtRound(UInt128 value) {
+  const UInt128Native n = ToNative(value);
+  if (n == 0) return 0;
+  const int e = CountLeadingZeros(value) & ~1;
+  return CorrectRoot(n, EstimateRoot(static_cast<std::uint64_t>((n << e) >> 64), e / 2));
+}
+
+}  // namespace wide
+#endif
 
 }  // namespace detail
 

@@ -17,6 +17,114 @@
 
 namespace FixMath {
 
+namespace detail {
+
+constexpr std::int64_t kRawMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kRawMin = std::numeric_limits<std::int64_t>::min();
+
+constexpr std::uint64_t RawMagnitude(std::int64_t v) {
+  return v < 0 ? ~static_cast<std::uint64_t>(v) + 1 : static_cast<std::uint64_t>(v);
+}
+
+// Rounds the quotient q with remainder rem of a magnitude division by ub to nearest,
+// halves towards +infinity (up in magnitude for a positive quotient, down in magnitude
+// for a negative one), and saturates.
+constexpr std::int64_t RoundQuotient(std::uint64_t q, std::uint64_t rem, std::uint64_t ub, bool negative) {
+  // 2 rem against ub without overflow: rem < ub.
+  const bool up = negative ? rem > ub - rem : rem >= ub - rem;
+  q += up ? 1u : 0u;
+  if (negative) return q > (std::uint64_t{1} << 63) ? kRawMin : static_cast<std::int64_t>(~q + 1);
+  return q >= (std::uint64_t{1} << 63) ? kRawMax : static_cast<std::int64_t>(q);
+}
+
+// Raw Q32.32 product and quotient by the rounding rule of Fix64.
+namespace portable {
+
+constexpr std::int64_t Mul(std::int64_t a, std::int64_t b) {
+  // Exact product plus half of the last kept bit, shifted right by 32. With both
+  // magnitudes below 2^47 (32768.0) three multiplies suffice and nothing overflows:
+  // a b = 2^32 (ah b + al bh) + al bl for a = 2^32 ah + al, b = 2^32 bh + bl.
+  constexpr std::uint64_t kBias = std::uint64_t{1} << 47;
+  if (((static_cast<std::uint64_t>(a) + kBias) | (static_cast<std::uint64_t>(b) + kBias)) >> 48 == 0) {
+    const std::int64_t ah = a >> 32, bh = b >> 32;
+    const std::uint64_t al = static_cast<std::uint32_t>(a), bl = static_cast<std::uint32_t>(b);
+    return ah * b + static_cast<std::int64_t>(al) * bh + static_cast<std::int64_t>((al * bl + (std::uint64_t{1} << 31)) >> 32);
+  }
+  const UInt128 p = Add(portable::MulS64(a, b), std::uint64_t{1} << 31);
+  const std::int64_t r = static_cast<std::int64_t>((p.hi << 32) | (p.lo >> 32));
+  const std::int64_t top = static_cast<std::int64_t>(p.hi) >> 31;  // must be r's sign
+  if (top != (r >> 63)) return static_cast<std::int64_t>(p.hi) < 0 ? kRawMin : kRawMax;
+  return r;
+}
+
+constexpr std::int64_t Div(std::int64_t a, std::int64_t b) {
+  if (b == 0) return a > 0 ? kRawMax : a < 0 ? kRawMin : 0;
+  const bool negative = (a < 0) != (b < 0);
+  const std::uint64_t ua = RawMagnitude(a), ub = RawMagnitude(b);
+  std::uint64_t q = 0, rem = 0;
+  if ((ua >> 32) == 0) {
+    const std::uint64_t n = ua << 32;
+    q = n / ub;
+    rem = n - q * ub;
+  } else {
+    if ((ua >> 32) >= ub) return negative ? kRawMin : kRawMax;
+    q = portable::DivU128(ua >> 32, ua << 32, ub, &rem);
+  }
+  return RoundQuotient(q, rem, ub, negative);
+}
+
+}  // namespace portable
+
+#if FIXMATH_HAS_WIDE_INT
+namespace wide {
+
+constexpr std::int64_t Mul(std::int64_t a, std::int64_t b) {
+  const Int128 p = static_cast<Int128>(a) * b + (Int128{1} << 31);  // |a b| <= 2^126: no overflow
+  const std::int64_t hi = static_cast<std::int64_t>(p >> 64);
+  // Bits 32..95 of p, put together by hand: the double shift a compiler would make
+  // of p >> 32 is slow on some processors.
+  const std::int64_t r =
+      static_cast<std::int64_t>((static_cast<std::uint64_t>(hi) << 32) + (static_cast<std::uint64_t>(p) >> 32));
+  if ((r >> 32) != hi) return hi < 0 ? kRawMin : kRawMax;  // p needs more than 96 bits
+  return r;
+}
+
+constexpr std::int64_t Div(std::int64_t a, std::int64_t b) {
+  if (b == 0) return a > 0 ? kRawMax : a < 0 ? kRawMin : 0;
+  const bool negative = (a < 0) != (b < 0);
+  const std::uint64_t ua = RawMagnitude(a), ub = RawMagnitude(b);
+  std::uint64_t q = 0, rem = 0;
+  if ((ua >> 32) == 0) {
+    const std::uint64_t n = ua << 32;
+    q = n / ub;
+    rem = n - q * ub;
+  } else {
+    if ((ua >> 32) >= ub) return negative ? kRawMin : kRawMax;
+    q = wide::DivU128(ua >> 32, ua << 32, ub, &rem);
+  }
+  return RoundQuotient(q, rem, ub, negative);
+}
+
+}  // namespace wide
+#endif
+
+constexpr std::int64_t MulRaw(std::int64_t a, std::int64_t b) {
+#if FIXMATH_HAS_WIDE_INT
+  return wide::Mul(a, b);
+#else
+  return portable::Mul(a, b);
+#endif
+}
+constexpr std::int64_t DivRaw(std::int64_t a, std::int64_t b) {
+#if FIXMATH_HAS_WIDE_INT
+  return wide::Div(a, b);
+#else
+  return portable::Div(a, b);
+#endif
+}
+
+}  // namespace detail
+
 class Fix64 {
  public:
   static constexpr int FractionBits = 32;
@@ -90,23 +198,7 @@ class Fix64 {
   }
   friend constexpr Fix64 operator+(Fix64 a) { return a; }
 
-  friend constexpr Fix64 operator*(Fix64 a, Fix64 b) {
-    // Exact product plus half of the last kept bit, shifted right by 32. With both
-    // magnitudes below 2^47 (32768.0) three multiplies suffice and nothing overflows:
-    // a b = 2^32 (ah b + al bh) + al bl for a = 2^32 ah + al, b = 2^32 bh + bl.
-    constexpr std::uint64_t kBias = std::uint64_t{1} << 47;
-    if (((static_cast<std::uint64_t>(a.m_raw) + kBias) | (static_cast<std::uint64_t>(b.m_raw) + kBias)) >> 48 == 0) {
-      const std::int64_t ah = a.m_raw >> 32, bh = b.m_raw >> 32;
-      const std::uint64_t al = static_cast<std::uint32_t>(a.m_raw), bl = static_cast<std::uint32_t>(b.m_raw);
-      return FromRaw(ah * b.m_raw + static_cast<std::int64_t>(al) * bh +
-                     static_cast<std::int64_t>((al * bl + (std::uint64_t{1} << 31)) >> 32));
-    }
-    const detail::UInt128 p = detail::Add(detail::MulS64(a.m_raw, b.m_raw), std::uint64_t{1} << 31);
-    const std::int64_t r = static_cast<std::int64_t>((p.hi << 32) | (p.lo >> 32));
-    const std::int64_t top = static_cast<std::int64_t>(p.hi) >> 31;  // must be r's sign
-    if (top != (r >> 63)) return static_cast<std::int64_t>(p.hi) < 0 ? MinValue() : MaxValue();
-    return FromRaw(r);
-  }
+  friend constexpr Fix64 operator*(Fix64 a, Fix64 b) { return FromRaw(detail::MulRaw(a.m_raw, b.m_raw)); }
   // Exact multiple by an integer (saturating).
   friend constexpr Fix64 operator*(Fix64 a, int n) {
     std::int64_t r = 0;
@@ -116,30 +208,7 @@ class Fix64 {
   }
   friend constexpr Fix64 operator*(int n, Fix64 a) { return a * n; }
 
-  friend constexpr Fix64 operator/(Fix64 a, Fix64 b) {
-    if (b.m_raw == 0) return a.m_raw > 0 ? MaxValue() : a.m_raw < 0 ? MinValue() : Zero();
-    const bool negative = (a.m_raw < 0) != (b.m_raw < 0);
-    const std::uint64_t ua = Magnitude(a.m_raw), ub = Magnitude(b.m_raw);
-    std::uint64_t q = 0, rem = 0;
-    if ((ua >> 32) == 0) {
-      const std::uint64_t n = ua << 32;
-      q = n / ub;
-      rem = n - q * ub;
-    } else {
-      if ((ua >> 32) >= ub) return negative ? MinValue() : MaxValue();
-      q = detail::DivU128(ua >> 32, ua << 32, ub, &rem);
-    }
-    // Nearest, halves towards +infinity: up in magnitude for a positive quotient,
-    // down in magnitude for a negative one.
-    const std::uint64_t twice = rem << 1;
-    if (negative ? twice > ub : twice >= ub) ++q;
-    if (negative) {
-      if (q > (std::uint64_t{1} << 63)) return MinValue();
-      return FromRaw(static_cast<std::int64_t>(~q + 1));
-    }
-    if (q >= (std::uint64_t{1} << 63)) return MaxValue();
-    return FromRaw(static_cast<std::int64_t>(q));
-  }
+  friend constexpr Fix64 operator/(Fix64 a, Fix64 b) { return FromRaw(detail::DivRaw(a.m_raw, b.m_raw)); }
   // Division by an integer, rounded by the same rule (one hardware division).
   friend constexpr Fix64 operator/(Fix64 a, int n) {
     if (n == 0 || a.m_raw == std::numeric_limits<std::int64_t>::min()) return a / Fix64(n);
@@ -211,10 +280,6 @@ class Fix64 {
   static Fix64 Atan(Fix64 a) { return Atan2(a, One()); }
 
  private:
-  static constexpr std::uint64_t Magnitude(std::int64_t v) {
-    return v < 0 ? ~static_cast<std::uint64_t>(v) + 1 : static_cast<std::uint64_t>(v);
-  }
-
   std::int64_t m_raw = 0;
 };
 

@@ -1,11 +1,27 @@
 #pragma once
-// Portable 128-bit helpers for the fixed-point code. Plain 32x32->64 multiplies and
-// 64-bit shifts only, so the same bits come out on x86-64 and on 32-bit ARM, where
-// the compiler has no 128-bit integer type.
+// 128-bit helpers for the fixed-point code.
+//
+// Every helper is an exact function of its operands. The portable versions use plain
+// 32x32->64 multiplies and 64-bit shifts only, so they build on 32-bit ARM, where the
+// compiler has no 128-bit integer type. Where the compiler has one, the same exact
+// results are computed through it (namespace wide); the portable versions stay
+// compiled everywhere so that tests can hold the two against each other.
 #include <bit>
 #include <cstdint>
+#include <type_traits>
+
+#if defined(__SIZEOF_INT128__)
+#define FIXMATH_HAS_WIDE_INT 1
+#else
+#define FIXMATH_HAS_WIDE_INT 0
+#endif
 
 namespace FixMath::detail {
+
+#if FIXMATH_HAS_WIDE_INT
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128Native;
+#endif
 
 struct UInt128 {
   std::uint64_t hi = 0;
@@ -42,6 +58,8 @@ constexpr int CountLeadingZeros(UInt128 a) {
   return a.hi != 0 ? std::countl_zero(a.hi) : 64 + std::countl_zero(a.lo);
 }
 
+namespace portable {
+
 // Full unsigned 64x64 product.
 constexpr UInt128 MulU64(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t al = static_cast<std::uint32_t>(a), ah = a >> 32;
@@ -61,6 +79,14 @@ constexpr UInt128 MulS64(std::int64_t a, std::int64_t b) {
 
 constexpr std::uint64_t MulHiU64(std::uint64_t a, std::uint64_t b) { return MulU64(a, b).hi; }
 
+// (a * b) >> 62 for signed values in Q2.62, rounded to nearest (halves up).
+constexpr std::int64_t MulQ62(std::int64_t a, std::int64_t b) {
+  UInt128 p = Add(MulS64(a, b), std::uint64_t{1} << 61);
+  return static_cast<std::int64_t>((p.hi << 2) | (p.lo >> 62));
+}
+
+}  // namespace portable
+
 // The high half of a 64x64 product without the low partial product and its carries:
 // three multiplies, at most 2 below the exact high half.
 constexpr std::uint64_t MulHiU64Approx(std::uint64_t a, std::uint64_t b) {
@@ -79,11 +105,7 @@ constexpr std::int64_t MulQ62Approx(std::int64_t a, std::int64_t b) {
   return ah * bh * 4 + ((ah * bl) >> 30) + ((al * bh) >> 30);
 }
 
-// (a * b) >> 62 for signed values in Q2.62, rounded to nearest (halves up).
-constexpr std::int64_t MulQ62(std::int64_t a, std::int64_t b) {
-  UInt128 p = Add(MulS64(a, b), std::uint64_t{1} << 61);
-  return static_cast<std::int64_t>((p.hi << 2) | (p.lo >> 62));
-}
+namespace portable {
 
 // Divides the 128-bit value (u1:u0) by v, which needs u1 < v; the remainder goes to
 // *rem. Long division in 32-bit digits on normalised operands (Knuth's algorithm D).
@@ -114,12 +136,87 @@ constexpr std::uint64_t DivU128(std::uint64_t u1, std::uint64_t u0, std::uint64_
   return q1 * b + q0;
 }
 
+}  // namespace portable
+
+#if FIXMATH_HAS_WIDE_INT
+// The same exact functions through the compiler's 128-bit integer.
+namespace wide {
+
+constexpr UInt128Native ToNative(UInt128 a) { return (static_cast<UInt128Native>(a.hi) << 64) | a.lo; }
+constexpr UInt128 FromNative(UInt128Native a) {
+  return {static_cast<std::uint64_t>(a >> 64), static_cast<std::uint64_t>(a)};
+}
+constexpr UInt128 MulU64(std::uint64_t a, std::uint64_t b) { return FromNative(static_cast<UInt128Native>(a) * b); }
+constexpr UInt128 MulS64(std::int64_t a, std::int64_t b) {
+  return FromNative(static_cast<UInt128Native>(static_cast<Int128>(a) * b));
+}
+constexpr std::uint64_t MulHiU64(std::uint64_t a, std::uint64_t b) {
+  return static_cast<std::uint64_t>((static_cast<UInt128Native>(a) * b) >> 64);
+}
+constexpr std::int64_t MulQ62(std::int64_t a, std::int64_t b) {
+  // The sum can only wrap where the portable version wraps too; work unsigned so
+  // that it wraps the same way.
+  const UInt128Native p = static_cast<UInt128Native>(static_cast<Int128>(a) * b) + (UInt128Native{1} << 61);
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(p >> 62));
+}
+constexpr std::uint64_t DivU128(std::uint64_t u1, std::uint64_t u0, std::uint64_t v, std::uint64_t* rem) {
+#if defined(__x86_64__)
+  // The processor's 128-by-64 division, exact, for a quotient that fits in 64 bits as
+  // here (u1 < v); the library call for a 128-bit quotient would test for that first.
+  if (!std::is_constant_evaluated()) {
+    std::uint64_t q = 0, r = 0;
+    __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(u0), "d"(u1), "rm"(v) : "cc");
+    *rem = r;
+    return q;
+  }
+#endif
+  const UInt128Native n = (static_cast<UInt128Native>(u1) << 64) | u0;
+  const std::uint64_t q = static_cast<std::uint64_t>(n / v);
+  *rem = u0 - q * v;  // the remainder is below v, so its low 64 bits are all of it
+  return q;
+}
+
+}  // namespace wide
+#define FIXMATH_EXACT_IMPL wide
+#else
+#define FIXMATH_EXACT_IMPL portable
+#endif
+
+// The exact helpers of this platform.
+constexpr UInt128 MulU64(std::uint64_t a, std::uint64_t b) { return FIXMATH_EXACT_IMPL::MulU64(a, b); }
+constexpr UInt128 MulS64(std::int64_t a, std::int64_t b) { return FIXMATH_EXACT_IMPL::MulS64(a, b); }
+constexpr std::uint64_t MulHiU64(std::uint64_t a, std::uint64_t b) { return FIXMATH_EXACT_IMPL::MulHiU64(a, b); }
+constexpr std::int64_t MulQ62(std::int64_t a, std::int64_t b) { return FIXMATH_EXACT_IMPL::MulQ62(a, b); }
+constexpr std::uint64_t DivU128(std::uint64_t u1, std::uint64_t u0, std::uint64_t v, std::uint64_t* rem) {
+  return FIXMATH_EXACT_IMPL::DivU128(u1, u0, v, rem);
+}
+#undef FIXMATH_EXACT_IMPL
+
 // Signed 128-bit value shifted right by s (1..126) with rounding (halves up), for a
 // result that fits in 64 bits.
+namespace portable {
 constexpr std::int64_t ShiftRightRound(UInt128 p, int s) {
   p = Add(p, ShiftLeft(UInt128{0, 1}, s - 1));
   if (s >= 64) return static_cast<std::int64_t>(p.hi) >> (s - 64);
   return static_cast<std::int64_t>((p.hi << (64 - s)) | (p.lo >> s));
+}
+}  // namespace portable
+
+#if FIXMATH_HAS_WIDE_INT
+namespace wide {
+constexpr std::int64_t ShiftRightRound(UInt128 p, int s) {
+  const UInt128Native biased = ToNative(p) + (UInt128Native{1} << (s - 1));  // wraps as the portable sum
+  return static_cast<std::int64_t>(static_cast<Int128>(biased) >> s);
+}
+}  // namespace wide
+#endif
+
+constexpr std::int64_t ShiftRightRound(UInt128 p, int s) {
+#if FIXMATH_HAS_WIDE_INT
+  return wide::ShiftRightRound(p, s);
+#else
+  return portable::ShiftRightRound(p, s);
+#endif
 }
 
 // For n > 0: r and e with 1/sqrt(n) = r * 2^(e/2 - 126) to within about 2^-56
@@ -127,8 +224,23 @@ constexpr std::int64_t ShiftRightRound(UInt128 p, int s) {
 std::uint64_t InverseSqrt(UInt128 n, int* e);
 
 // Integer square root of a 128-bit value, rounded to nearest (a root ending in
-// exactly one half cannot occur for integers). Multiplies only: a reciprocal square
-// root by Newton steps in 32 and then 64 bits, then an exact correction.
+// exactly one half cannot occur for integers). Multiplies only: an estimate from a
+// reciprocal square root by Newton steps, then an exact correction, so that the
+// result does not depend on how the estimate was reached.
+namespace portable {
 std::uint64_t SqrtRound(UInt128 n);
+}
+#if FIXMATH_HAS_WIDE_INT
+namespace wide {
+std::uint64_t SqrtRound(UInt128 n);
+}
+#endif
+inline std::uint64_t SqrtRound(UInt128 n) {
+#if FIXMATH_HAS_WIDE_INT
+  return wide::SqrtRound(n);
+#else
+  return portable::SqrtRound(n);
+#endif
+}
 
 }  // namespace FixMath::detail
