@@ -1,5 +1,6 @@
 // Host stand-in figures: template instantiation, path search, bundle reads against
-// plain file reads, and the allocations of tween and recorder updates.
+// plain file reads, and the allocations of tween and recorder updates and of
+// switching an object off and on.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -159,6 +160,35 @@ void BM_RecorderUpdate(benchmark::State& state) {
   benchmark::DoNotOptimize(events);
 }
 BENCHMARK(BM_RecorderUpdate);
+
+void BM_SetActiveToggle(benchmark::State& state) {
+  // A pooled effect's shape: a root with two components and three children, one
+  // with a child of its own; every toggle runs the hooks of the whole tree.
+  Engine engine;
+  GameObject& root = engine.Graph().CreateObject("effect");
+  root.AddComponent<ParticleSystem>();
+  root.AddComponent<AudioSource>();
+  for (int i = 0; i < 3; ++i) {
+    GameObject& child = engine.Graph().CreateObject("part");
+    child.GetTransform().SetParent(&root.GetTransform());
+    child.AddComponent<ParticleSystem>();
+    if (i == 0) {
+      GameObject& leaf = engine.Graph().CreateObject("leaf");
+      leaf.GetTransform().SetParent(&child.GetTransform());
+      leaf.AddComponent<ParticleSystem>();
+    }
+  }
+  root.SetActive(false);  // lists grown once
+  root.SetActive(true);
+  const long long before = BenchAlloc::Count();
+  for (auto _ : state) {
+    root.SetActive(false);
+    root.SetActive(true);
+  }
+  state.counters["allocs_per_toggle"] =
+      static_cast<double>(BenchAlloc::Count() - before) / static_cast<double>(2 * state.iterations());
+}
+BENCHMARK(BM_SetActiveToggle);
 
 }  // namespace
 

@@ -121,18 +121,31 @@ void SceneGraph::Refresh(Component& c) {
 }
 
 void SceneGraph::RefreshTree(GameObject& object) {
+  // This level's lists; a hook that activates another object, and each child,
+  // refresh one level deeper with lists of their own.
+  if (m_RefreshDepth == m_RefreshScratch.size()) m_RefreshScratch.push_back(std::make_unique<RefreshScratch>());
+  RefreshScratch& scratch = *m_RefreshScratch[m_RefreshDepth];
+  struct Level {
+    size_t& depth;
+    RefreshScratch& scratch;
+    explicit Level(size_t& d, RefreshScratch& s) : depth(d), scratch(s) { ++depth; }
+    ~Level() {
+      scratch.components.clear();
+      scratch.children.clear();
+      --depth;
+    }
+  } level(m_RefreshDepth, scratch);
+
   const Handle<GameObject> self(object);
-  std::vector<ObjectId> components;
-  components.reserve(object.m_Components.size());
-  for (const auto& c : object.m_Components) components.push_back(c->Id());
-  for (ObjectId id : components)
+  scratch.components.clear();
+  for (const auto& c : object.m_Components) scratch.components.push_back(c->Id());
+  for (ObjectId id : scratch.components)
     if (Component* c = Live<Component>(id)) Refresh(*c);
   if (!self) return;
-  std::vector<Handle<GameObject>> children;
-  children.reserve(object.m_Transform.m_Children.size());
-  for (Transform* child : object.m_Transform.m_Children) children.emplace_back(child->GetGameObject());
-  for (const auto& child : children)
-    if (GameObject* c = child.Get()) RefreshTree(*c);
+  scratch.children.clear();
+  for (Transform* child : object.m_Transform.m_Children) scratch.children.push_back(child->GetGameObject().Id());
+  for (ObjectId id : scratch.children)
+    if (GameObject* c = Live<GameObject>(id)) RefreshTree(*c);
 }
 
 void SceneGraph::EndBatch() {

@@ -141,6 +141,16 @@ class SceneGraph {
   std::vector<ObjectId> m_Pending;  // components waiting for the batch to end
   std::vector<std::shared_ptr<AsyncOperation>> m_Operations;
   size_t m_DeadComponents = 0;      // ids in m_ComponentOrder that no longer resolve
+  // Snapshot lists for RefreshTree, one pair per nesting depth (the walk down the
+  // tree and hooks that activate objects both nest), kept so that activation does
+  // not allocate once the lists have grown. Held by pointer so an outer level's
+  // lists stay put while deeper levels are added.
+  struct RefreshScratch {
+    std::vector<ObjectId> components;
+    std::vector<ObjectId> children;
+  };
+  std::vector<std::unique_ptr<RefreshScratch>> m_RefreshScratch;
+  size_t m_RefreshDepth = 0;
 };
 
 }  // namespace Host

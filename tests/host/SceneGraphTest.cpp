@@ -36,6 +36,25 @@ class Probe : public Component {
   std::string m_Tag;
 };
 
+// Logs its enable and disable, and switches another object on and off with them.
+class Toggler : public Component {
+ public:
+  explicit Toggler(GameObject& target) : m_Target(target) {}
+
+ protected:
+  void OnEnable() override {
+    g_Log.push_back("t.OnEnable");
+    if (m_Target) m_Target->SetActive(true);
+  }
+  void OnDisable() override {
+    g_Log.push_back("t.OnDisable");
+    if (m_Target) m_Target->SetActive(false);  // the graph's teardown may have taken it first
+  }
+
+ private:
+  Handle<GameObject> m_Target;
+};
+
 class Base : public Component {};
 class Derived : public Base {};
 
@@ -71,6 +90,107 @@ TEST_F(SceneGraphTest, ParentActivationReachesChildren) {
   EXPECT_FALSE(child.ActiveInHierarchy());
   parent.SetActive(true);
   EXPECT_EQ(g_Log, (Log{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(SceneGraphTest, HookThatTogglesAnotherObjectNestsInsideTheRefresh) {
+  // The hook runs at the second of five components and the other object has three
+  // components, so a nested refresh that wrote into the outer one's list would put
+  // its own third component where the outer one's third is, and skip that one.
+  GameObject& other = graph.CreateObject("other");
+  other.SetActive(false);
+  for (const char* tag : {"o1", "o2", "o3"}) other.AddComponent<Probe>(tag);
+  GameObject& otherChild = graph.CreateObject("otherChild");
+  otherChild.GetTransform().SetParent(&other.GetTransform());
+  otherChild.AddComponent<Probe>("oc");
+
+  GameObject& go = graph.CreateObject("go");
+  go.SetActive(false);
+  go.AddComponent<Probe>("a1");
+  go.AddComponent<Toggler>(other);
+  for (const char* tag : {"a2", "a3", "a4"}) go.AddComponent<Probe>(tag);
+  for (const char* tag : {"c1", "c2"}) {
+    GameObject& child = graph.CreateObject(tag);
+    child.GetTransform().SetParent(&go.GetTransform());
+    child.AddComponent<Probe>(tag);
+  }
+  EXPECT_EQ(g_Log, Log{});
+
+  go.SetActive(true);
+  EXPECT_EQ(g_Log, (Log{"a1.Awake", "a1.OnEnable", "t.OnEnable", "o1.Awake", "o1.OnEnable", "o2.Awake",
+                        "o2.OnEnable", "o3.Awake", "o3.OnEnable", "oc.Awake", "oc.OnEnable", "a2.Awake",
+                        "a2.OnEnable", "a3.Awake", "a3.OnEnable", "a4.Awake", "a4.OnEnable", "c1.Awake",
+                        "c1.OnEnable", "c2.Awake", "c2.OnEnable"}));
+  EXPECT_TRUE(other.ActiveSelf());
+  // Later rounds run on lists kept from the first; the order stays the same.
+  const Log on{"a1.OnEnable", "t.OnEnable", "o1.OnEnable", "o2.OnEnable", "o3.OnEnable", "oc.OnEnable",
+               "a2.OnEnable", "a3.OnEnable", "a4.OnEnable", "c1.OnEnable", "c2.OnEnable"};
+  const Log off{"a1.OnDisable", "t.OnDisable", "o1.OnDisable", "o2.OnDisable", "o3.OnDisable", "oc.OnDisable",
+                "a2.OnDisable", "a3.OnDisable", "a4.OnDisable", "c1.OnDisable", "c2.OnDisable"};
+  for (int round = 0; round < 3; ++round) {
+    g_Log.clear();
+    go.SetActive(false);
+    EXPECT_EQ(g_Log, off) << "round " << round;
+    EXPECT_FALSE(other.ActiveSelf());
+    g_Log.clear();
+    go.SetActive(true);
+    EXPECT_EQ(g_Log, on) << "round " << round;
+    EXPECT_TRUE(other.ActiveSelf());
+  }
+}
+
+TEST_F(SceneGraphTest, HookInAChildNestsInsideTheWalkOverItsSiblings) {
+  // The parent's walk is at the first of three children when the hook switches an
+  // object with three children of its own; the walk must still reach c2 and c3.
+  GameObject& other = graph.CreateObject("other");
+  for (const char* tag : {"x1", "x2", "x3"}) {
+    GameObject& child = graph.CreateObject(tag);
+    child.GetTransform().SetParent(&other.GetTransform());
+    child.AddComponent<Probe>(tag);
+  }
+  GameObject& parent = graph.CreateObject("parent");
+  for (const char* tag : {"c1", "c2", "c3"}) {
+    GameObject& child = graph.CreateObject(tag);
+    child.GetTransform().SetParent(&parent.GetTransform());
+    if (child.Name() == "c1")
+      child.AddComponent<Toggler>(other);
+    else
+      child.AddComponent<Probe>(tag);
+  }
+  for (int round = 0; round < 2; ++round) {
+    g_Log.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(g_Log, (Log{"t.OnDisable", "x1.OnDisable", "x2.OnDisable", "x3.OnDisable", "c2.OnDisable",
+                          "c3.OnDisable"}))
+        << "round " << round;
+    g_Log.clear();
+    parent.SetActive(true);
+    EXPECT_EQ(g_Log, (Log{"t.OnEnable", "x1.OnEnable", "x2.OnEnable", "x3.OnEnable", "c2.OnEnable",
+                          "c3.OnEnable"}))
+        << "round " << round;
+  }
+}
+
+TEST_F(SceneGraphTest, HookInAChildThatTogglesALaterSiblingIsSeenOnce) {
+  // c1's hook switches c3 while the parent's walk is at c1; the walk then reaches
+  // c3 already refreshed, so c3's hooks run once, before c2's.
+  GameObject& parent = graph.CreateObject("parent");
+  GameObject* children[3] = {};
+  const char* tags[] = {"c1", "c2", "c3"};
+  for (int i = 0; i < 3; ++i) {
+    children[i] = &graph.CreateObject(tags[i]);
+    children[i]->GetTransform().SetParent(&parent.GetTransform());
+  }
+  children[0]->AddComponent<Toggler>(*children[2]);
+  children[1]->AddComponent<Probe>("c2");
+  children[2]->AddComponent<Probe>("c3");
+  g_Log.clear();
+  parent.SetActive(false);
+  EXPECT_EQ(g_Log, (Log{"t.OnDisable", "c3.OnDisable", "c2.OnDisable"}));
+  EXPECT_FALSE(children[2]->ActiveSelf());
+  g_Log.clear();
+  parent.SetActive(true);
+  EXPECT_EQ(g_Log, (Log{"t.OnEnable", "c3.OnEnable", "c2.OnEnable"}));
+  EXPECT_TRUE(children[2]->ActiveSelf());
 }
 
 TEST_F(SceneGraphTest, ComponentsAreFoundByExactType) {
