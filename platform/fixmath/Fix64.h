@@ -37,6 +37,25 @@ constexpr std::int64_t RoundQuotient(std::uint64_t q, std::uint64_t rem, std::ui
   return q >= (std::uint64_t{1} << 63) ? kRawMax : static_cast<std::int64_t>(q);
 }
 
+// Raw Q32.32 quotient by the rounding rule of Fix64, over the given exact 128-by-64
+// division (the portable one, or the wide one where the compiler has a 128-bit integer).
+template <auto DivU128>
+constexpr std::int64_t DivWith(std::int64_t a, std::int64_t b) {
+  if (b == 0) return a > 0 ? kRawMax : a < 0 ? kRawMin : 0;
+  const bool negative = (a < 0) != (b < 0);
+  const std::uint64_t ua = RawMagnitude(a), ub = RawMagnitude(b);
+  std::uint64_t q = 0, rem = 0;
+  if ((ua >> 32) == 0) {
+    const std::uint64_t n = ua << 32;
+    q = n / ub;
+    rem = n - q * ub;
+  } else {
+    if ((ua >> 32) >= ub) return negative ? kRawMin : kRawMax;
+    q = DivU128(ua >> 32, ua << 32, ub, &rem);
+  }
+  return RoundQuotient(q, rem, ub, negative);
+}
+
 // Raw Q32.32 product and quotient by the rounding rule of Fix64.
 namespace portable {
 
@@ -57,21 +76,7 @@ constexpr std::int64_t Mul(std::int64_t a, std::int64_t b) {
   return r;
 }
 
-constexpr std::int64_t Div(std::int64_t a, std::int64_t b) {
-  if (b == 0) return a > 0 ? kRawMax : a < 0 ? kRawMin : 0;
-  const bool negative = (a < 0) != (b < 0);
-  const std::uint64_t ua = RawMagnitude(a), ub = RawMagnitude(b);
-  std::uint64_t q = 0, rem = 0;
-  if ((ua >> 32) == 0) {
-    const std::uint64_t n = ua << 32;
-    q = n / ub;
-    rem = n - q * ub;
-  } else {
-    if ((ua >> 32) >= ub) return negative ? kRawMin : kRawMax;
-    q = portable::DivU128(ua >> 32, ua << 32, ub, &rem);
-  }
-  return RoundQuotient(q, rem, ub, negative);
-}
+constexpr std::int64_t Div(std::int64_t a, std::int64_t b) { return DivWith<portable::DivU128>(a, b); }
 
 }  // namespace portable
 
@@ -89,21 +94,7 @@ constexpr std::int64_t Mul(std::int64_t a, std::int64_t b) {
   return r;
 }
 
-constexpr std::int64_t Div(std::int64_t a, std::int64_t b) {
-  if (b == 0) return a > 0 ? kRawMax : a < 0 ? kRawMin : 0;
-  const bool negative = (a < 0) != (b < 0);
-  const std::uint64_t ua = RawMagnitude(a), ub = RawMagnitude(b);
-  std::uint64_t q = 0, rem = 0;
-  if ((ua >> 32) == 0) {
-    const std::uint64_t n = ua << 32;
-    q = n / ub;
-    rem = n - q * ub;
-  } else {
-    if ((ua >> 32) >= ub) return negative ? kRawMin : kRawMax;
-    q = wide::DivU128(ua >> 32, ua << 32, ub, &rem);
-  }
-  return RoundQuotient(q, rem, ub, negative);
-}
+constexpr std::int64_t Div(std::int64_t a, std::int64_t b) { return DivWith<wide::DivU128>(a, b); }
 
 }  // namespace wide
 #endif
