@@ -4,11 +4,11 @@
 // across scene changes and grouped under the holder object "_instance_". A
 // component placed in a scene is found and left where it is. Main thread only.
 #include "framework/ClassRegistry.h"
-#include "platform/host/Component.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/Handle.h"
-#include "platform/host/SceneGraph.h"
-#include "platform/host/Transform.h"
+#include "platform/host/scene/Component.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/Handle.h"
+#include "platform/host/scene/SceneGraph.h"
+#include "platform/host/scene/Transform.h"
 
 namespace Corvane {
 

@@ -1,6 +1,6 @@
 #include "lockstep/Actor.h"
 
-#include "platform/host/SceneGraph.h"
+#include "platform/host/scene/SceneGraph.h"
 
 namespace Corvane {
 

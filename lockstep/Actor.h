@@ -2,8 +2,8 @@
 // Base of the games' moving pieces: a node showing one scene object, which goes with
 // the actor when it shuts.
 #include "lockstep/LockstepFramework.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/Handle.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/Handle.h"
 
 namespace Corvane {
 

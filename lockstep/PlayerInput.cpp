@@ -2,7 +2,7 @@
 
 #include "lockstep/ECommand.h"
 #include "lockstep/WorldBase.h"
-#include "platform/host/Engine.h"
+#include "platform/host/engine/Engine.h"
 
 namespace Corvane {
 

@@ -6,7 +6,7 @@
 #include "lockstep/CommandCommon.h"
 #include "lockstep/ISendCommand.h"
 #include "lockstep/LockstepFramework.h"
-#include "platform/host/Input.h"
+#include "platform/host/input/Input.h"
 
 namespace Corvane {
 

@@ -1,10 +1,10 @@
 #include "lockstep/Wold_View.h"
 
 #include "lockstep/WorldBase.h"
-#include "platform/host/Camera.h"
-#include "platform/host/Engine.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/TweenManager.h"
+#include "platform/host/camera/Camera.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/tween/TweenManager.h"
 
 namespace Corvane {
 

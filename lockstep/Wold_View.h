@@ -3,7 +3,7 @@
 // game commands to the world, and shakes the main camera.
 #include "lockstep/LockstepFramework.h"
 #include "lockstep/TriggerAction.h"
-#include "platform/host/Vector3.h"
+#include "platform/host/math/Vector3.h"
 
 namespace Corvane {
 

@@ -2,7 +2,7 @@
 // Camp and skin helpers of the worlds.
 #include <cstdint>
 
-#include "platform/host/Color.h"
+#include "platform/host/math/Color.h"
 
 namespace Corvane {
 

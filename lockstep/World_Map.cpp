@@ -1,6 +1,6 @@
 #include "lockstep/World_Map.h"
 
-#include "platform/host/SceneGraph.h"
+#include "platform/host/scene/SceneGraph.h"
 
 namespace Corvane {
 

@@ -2,8 +2,8 @@
 // Base of the games' maps: the empty scene object "GameScene" under which a game
 // builds its scenery, made on Init and destroyed on Shut.
 #include "lockstep/LockstepFramework.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/Handle.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/Handle.h"
 
 namespace Corvane {
 

@@ -9,15 +9,15 @@
 #include <string>
 
 #include "bench/common/AllocCounter.h"
-#include "platform/host/AssetBundle.h"
-#include "platform/host/AssetReader.h"
-#include "platform/host/AudioSource.h"
-#include "platform/host/BundleWriter.h"
-#include "platform/host/Engine.h"
-#include "platform/host/GameObjectTemplate.h"
-#include "platform/host/ParticleSystem.h"
-#include "platform/host/SkeletonAnimation.h"
-#include "platform/host/TweenManager.h"
+#include "platform/host/assets/AssetBundle.h"
+#include "platform/host/assets/AssetReader.h"
+#include "platform/host/present/AudioSource.h"
+#include "platform/host/assets/BundleWriter.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/scene/GameObjectTemplate.h"
+#include "platform/host/present/ParticleSystem.h"
+#include "platform/host/present/SkeletonAnimation.h"
+#include "platform/host/tween/TweenManager.h"
 
 namespace {
 

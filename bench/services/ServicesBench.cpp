@@ -8,7 +8,7 @@
 
 #include "bench/common/AllocCounter.h"
 #include "services/config/ConfigManagerComponent.h"
-#include "platform/host/Resources.h"
+#include "platform/host/assets/Resources.h"
 #include "services/resources/HostAssetLayer.h"
 #include "services/resources/ResourcesManagerMoudle.h"
 

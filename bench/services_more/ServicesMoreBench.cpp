@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench/common/AllocCounter.h"
-#include "platform/host/Engine.h"
-#include "platform/host/GameObjectTemplate.h"
-#include "platform/host/LogConsole.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/scene/GameObjectTemplate.h"
+#include "platform/host/engine/LogConsole.h"
 #include "services/ServiceModules.h"
 #include "services/effects/EftCache.h"
 #include "services/log/FileLogOutput.h"

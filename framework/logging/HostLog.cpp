@@ -10,7 +10,7 @@
 #include <typeinfo>
 
 #include "framework/CorvaneException.h"
-#include "platform/host/LogConsole.h"
+#include "platform/host/engine/LogConsole.h"
 
 namespace Corvane::Logging {
 

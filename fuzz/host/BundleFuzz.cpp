@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/host/AssetBundle.h"
-#include "platform/host/HostException.h"
+#include "platform/host/assets/AssetBundle.h"
+#include "platform/host/engine/HostException.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;

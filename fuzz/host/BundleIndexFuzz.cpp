@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/host/BundleIndex.h"
-#include "platform/host/HostException.h"
+#include "platform/host/assets/BundleIndex.h"
+#include "platform/host/engine/HostException.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {

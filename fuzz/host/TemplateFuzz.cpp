@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/host/Engine.h"
-#include "platform/host/GameObjectTemplate.h"
-#include "platform/host/HostException.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/scene/GameObjectTemplate.h"
+#include "platform/host/engine/HostException.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Host::Engine engine;

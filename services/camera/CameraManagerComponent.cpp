@@ -1,7 +1,7 @@
 #include "services/camera/CameraManagerComponent.h"
 
-#include "platform/host/Display.h"
-#include "platform/host/Engine.h"
+#include "platform/host/camera/Display.h"
+#include "platform/host/engine/Engine.h"
 #include "services/camera/HostCameraLens.h"
 #include "services/quality/QualityManager.h"
 

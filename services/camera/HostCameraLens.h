@@ -1,8 +1,8 @@
 #pragma once
 // A host camera component seen as the lens the camera manager drives.
-#include "platform/host/Camera.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/Handle.h"
+#include "platform/host/camera/Camera.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/Handle.h"
 #include "services/camera/ICameraLens.h"
 
 namespace Corvane {

@@ -1,7 +1,7 @@
 #pragma once
 // The camera operations the camera manager uses; the host's camera component
 // provides them.
-#include "platform/host/Vector3.h"
+#include "platform/host/math/Vector3.h"
 
 namespace Corvane {
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "platform/host/Engine.h"
-#include "platform/host/TweenManager.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/tween/TweenManager.h"
 #include "services/tables/Table_Extension.h"
 
 namespace Corvane {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/Color.h"
-#include "platform/host/Sequence.h"
-#include "platform/host/SkeletonData.h"
-#include "platform/host/Sprite.h"
-#include "platform/host/SpriteAtlas.h"
+#include "platform/host/math/Color.h"
+#include "platform/host/tween/Sequence.h"
+#include "platform/host/assets/SkeletonData.h"
+#include "platform/host/assets/Sprite.h"
+#include "platform/host/assets/SpriteAtlas.h"
 #include "services/config/ColorAsset.h"
 #include "services/common/IAlertWindow.h"
 #include "services/resources/ResourcesManagerMoudle.h"

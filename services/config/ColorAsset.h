@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/host/Color.h"
+#include "platform/host/math/Color.h"
 
 namespace Corvane {
 

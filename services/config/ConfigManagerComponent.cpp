@@ -3,7 +3,7 @@
 #include <span>
 
 #include "framework/XmlUtils.h"
-#include "platform/host/DataAsset.h"
+#include "platform/host/assets/DataAsset.h"
 #include "services/resources/ResourcesManagerComponent.h"
 #include "services/tables/TableManagerComponent.h"
 #include "services/tables/GoldShop_Table.h"

@@ -4,7 +4,7 @@
 #include "framework/FileTool.h"
 #include "framework/JsonUtils.h"
 #include "framework/WorkerName.h"
-#include "platform/host/Engine.h"
+#include "platform/host/engine/Engine.h"
 #include "services/download/HttpGet.h"
 #include "services/download/PackageFileName.h"
 

@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host/Routine.h"
-#include "platform/host/RoutineRunner.h"
+#include "platform/host/engine/Routine.h"
+#include "platform/host/engine/RoutineRunner.h"
 #include "services/download/DownloadPackageState.h"
 #include "services/download/HttpDownloadItem.h"
 #include "services/download/PackageConfig.h"

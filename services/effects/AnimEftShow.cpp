@@ -1,7 +1,7 @@
 #include "services/effects/AnimEftShow.h"
 
-#include "platform/host/AnimationState.h"
-#include "platform/host/Transform.h"
+#include "platform/host/present/AnimationState.h"
+#include "platform/host/scene/Transform.h"
 
 namespace Corvane {
 

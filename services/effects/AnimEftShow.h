@@ -6,8 +6,8 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/host/SkeletonAnimation.h"
-#include "platform/host/TrackEntry.h"
+#include "platform/host/present/SkeletonAnimation.h"
+#include "platform/host/present/TrackEntry.h"
 #include "services/effects/EftEvent.h"
 #include "services/effects/EftShow.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the games' periodic effect generators, which call GenAct on their own
 // schedule.
-#include "platform/host/Component.h"
+#include "platform/host/scene/Component.h"
 
 namespace Corvane {
 

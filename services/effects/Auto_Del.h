@@ -1,10 +1,10 @@
 #pragma once
 // An effect that destroys its own scene object when it finishes (one-off copies
 // cloned from a template).
-#include "platform/host/Component.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/SceneGraph.h"
-#include "platform/host/Vector3.h"
+#include "platform/host/scene/Component.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/SceneGraph.h"
+#include "platform/host/math/Vector3.h"
 
 namespace Corvane {
 

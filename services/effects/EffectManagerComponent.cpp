@@ -1,7 +1,7 @@
 #include "services/effects/EffectManagerComponent.h"
 
 #include "framework/CorvaneException.h"
-#include "platform/host/Vibration.h"
+#include "platform/host/present/Vibration.h"
 #include "services/ServiceModules.h"
 
 namespace Corvane {

@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "framework/AssertThat.h"
-#include "platform/host/SceneGraph.h"
+#include "platform/host/scene/SceneGraph.h"
 
 namespace Corvane {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/CNodeBehaviour.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/Handle.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/Handle.h"
 #include "services/effects/AnimEftCache.h"
 #include "services/effects/PtcEftCache.h"
 

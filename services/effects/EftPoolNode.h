@@ -9,10 +9,10 @@
 
 #include "framework/CNodeBehaviour.h"
 #include "framework/ObjectPool.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/Handle.h"
-#include "platform/host/SceneGraph.h"
-#include "platform/host/Transform.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/Handle.h"
+#include "platform/host/scene/SceneGraph.h"
+#include "platform/host/scene/Transform.h"
 #include "services/effects/EftShowObjFactory.h"
 #include "services/scene/CollectionExtensionMethods.h"
 

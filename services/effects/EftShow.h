@@ -1,9 +1,9 @@
 #pragma once
 // Base of the effect shows: a component that plays an effect on its scene object,
 // switching the object on and off. A show starts switched off.
-#include "platform/host/Component.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/Vector3.h"
+#include "platform/host/scene/Component.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/math/Vector3.h"
 
 namespace Corvane {
 

@@ -6,10 +6,10 @@
 
 #include "framework/CorvaneException.h"
 #include "framework/ObjectFactory.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/GameObjectTemplate.h"
-#include "platform/host/Handle.h"
-#include "platform/host/SceneGraph.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/GameObjectTemplate.h"
+#include "platform/host/scene/Handle.h"
+#include "platform/host/scene/SceneGraph.h"
 #include "services/resources/ResourcesManagerComponent.h"
 #include "services/scene/HostExtension.h"
 

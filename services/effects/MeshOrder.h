@@ -2,8 +2,8 @@
 // Sets its mesh's drawing order, a value of the scene object, when created.
 #include <cstdint>
 
-#include "platform/host/Component.h"
-#include "platform/host/GameObject.h"
+#include "platform/host/scene/Component.h"
+#include "platform/host/scene/GameObject.h"
 #include "services/effects/MeshRenderer.h"
 
 namespace Corvane {

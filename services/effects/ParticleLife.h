@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/host/GameObject.h"
-#include "platform/host/ParticleSystem.h"
-#include "platform/host/Transform.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/present/ParticleSystem.h"
+#include "platform/host/scene/Transform.h"
 
 namespace Corvane {
 

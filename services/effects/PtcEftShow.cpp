@@ -1,6 +1,6 @@
 #include "services/effects/PtcEftShow.h"
 
-#include "platform/host/Transform.h"
+#include "platform/host/scene/Transform.h"
 #include "services/effects/ParticleLife.h"
 
 namespace Corvane {

@@ -3,8 +3,8 @@
 // position and finishes by itself once no particle of it (children included) is
 // alive: it switches off, then raises Evt_Finish.
 #include "framework/CorvaneException.h"
-#include "platform/host/ParticleSystem.h"
-#include "platform/host/Routine.h"
+#include "platform/host/present/ParticleSystem.h"
+#include "platform/host/engine/Routine.h"
 #include "services/effects/EftEvent.h"
 #include "services/effects/EftShow.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A self-destroying particle effect: plays with its particles cleared, placed
 // relative to its parent, and destroys its object once no particle is alive.
-#include "platform/host/ParticleSystem.h"
-#include "platform/host/Transform.h"
+#include "platform/host/present/ParticleSystem.h"
+#include "platform/host/scene/Transform.h"
 #include "services/effects/Auto_Del.h"
 #include "services/effects/ParticleLife.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Base of the games' skeletal scenery, which set looping animations on its tracks.
-#include "platform/host/Component.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/SkeletonAnimation.h"
+#include "platform/host/scene/Component.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/present/SkeletonAnimation.h"
 
 namespace Corvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 // Base of sprite effects that drive their sprite's own material (a per-renderer
 // copy, so a change affects this sprite only).
-#include "platform/host/Component.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/Material.h"
-#include "platform/host/SpriteRenderer.h"
+#include "platform/host/scene/Component.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/present/Material.h"
+#include "platform/host/present/SpriteRenderer.h"
 
 namespace Corvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The trail of a moving object; drawn by the host, here only its renderer state.
-#include "platform/host/Renderer.h"
+#include "platform/host/present/Renderer.h"
 
 namespace Corvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/host/LogConsole.h"
+#include "platform/host/engine/LogConsole.h"
 
 namespace Corvane {
 

@@ -1,6 +1,6 @@
 #include "services/log/GameConsole.h"
 
-#include "platform/host/Engine.h"
+#include "platform/host/engine/Engine.h"
 
 namespace Corvane {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/Color.h"
-#include "platform/host/Component.h"
-#include "platform/host/LogConsole.h"
-#include "platform/host/Vector2.h"
+#include "platform/host/math/Color.h"
+#include "platform/host/scene/Component.h"
+#include "platform/host/engine/LogConsole.h"
+#include "platform/host/math/Vector2.h"
 #include "services/log/ConsoleMessage.h"
 
 namespace Corvane {

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "framework/DebugHandler.h"
-#include "platform/host/Engine.h"
+#include "platform/host/engine/Engine.h"
 #include "services/log/FileLogOutput.h"
 
 namespace Corvane {

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host/Component.h"
-#include "platform/host/LogConsole.h"
+#include "platform/host/scene/Component.h"
+#include "platform/host/engine/LogConsole.h"
 #include "services/log/ILogOutput.h"
 
 namespace Corvane {

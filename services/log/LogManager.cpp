@@ -1,6 +1,6 @@
 #include "services/log/LogManager.h"
 
-#include "platform/host/GameObject.h"
+#include "platform/host/scene/GameObject.h"
 #include "services/log/LogManagerComponent.h"
 
 namespace Corvane {

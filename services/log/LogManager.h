@@ -2,7 +2,7 @@
 // The log module: when the log switch is on, its Init adds the log capture to the
 // log component's scene object.
 #include "framework/CorvaneModule.h"
-#include "platform/host/Handle.h"
+#include "platform/host/scene/Handle.h"
 #include "services/log/GameLog.h"
 
 namespace Corvane {

@@ -1,7 +1,7 @@
 #pragma once
 // The host's display seen as the quality settings use it.
-#include "platform/host/Display.h"
-#include "platform/host/Engine.h"
+#include "platform/host/camera/Display.h"
+#include "platform/host/engine/Engine.h"
 #include "services/quality/IDisplay.h"
 
 namespace Corvane {

@@ -1,7 +1,7 @@
 #pragma once
 // The manifest of all bundles (the asset "AssetBundleManifest" of the manifest
 // bundle): each bundle's complete dependency list.
-#include "platform/host/AssetBundleManifest.h"
+#include "platform/host/assets/AssetBundleManifest.h"
 
 namespace Corvane {
 

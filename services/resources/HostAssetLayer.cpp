@@ -1,9 +1,9 @@
 #include "services/resources/HostAssetLayer.h"
 
 #include "framework/DebugHandler.h"
-#include "platform/host/AssetBundle.h"
-#include "platform/host/HostException.h"
-#include "platform/host/Resources.h"
+#include "platform/host/assets/AssetBundle.h"
+#include "platform/host/engine/HostException.h"
+#include "platform/host/assets/Resources.h"
 
 namespace Corvane {
 

@@ -1,6 +1,6 @@
 #include "services/resources/ResourcesManagerComponent.h"
 
-#include "platform/host/Engine.h"
+#include "platform/host/engine/Engine.h"
 #include "services/ServiceModules.h"
 #include "services/resources/HostAssetLayer.h"
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/host/ParticleSystem.h"
+#include "platform/host/present/ParticleSystem.h"
 
 namespace Corvane {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/Color.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/Transform.h"
-#include "platform/host/Vector2.h"
+#include "platform/host/math/Color.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/Transform.h"
+#include "platform/host/math/Vector2.h"
 
 namespace Corvane {
 

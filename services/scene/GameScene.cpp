@@ -1,6 +1,6 @@
 #include "services/scene/GameScene.h"
 
-#include "platform/host/SceneGraph.h"
+#include "platform/host/scene/SceneGraph.h"
 #include "services/camera/CameraManagerComponent.h"
 #include "services/scene/HostExtension.h"
 #include "services/scene/MainMenuScene.h"

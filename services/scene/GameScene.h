@@ -1,6 +1,6 @@
 #pragma once
 // The root of the game scene: in front of the main camera when entered.
-#include "platform/host/GameObject.h"
+#include "platform/host/scene/GameObject.h"
 #include "services/scene/SceneBase.h"
 
 namespace Corvane {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/CorvaneException.h"
-#include "platform/host/SceneGraph.h"
+#include "platform/host/scene/SceneGraph.h"
 
 namespace Corvane {
 

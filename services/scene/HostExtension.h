@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host/Animator.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/GameObjectTemplate.h"
-#include "platform/host/Transform.h"
-#include "platform/host/Vector2.h"
-#include "platform/host/Vector3.h"
+#include "platform/host/present/Animator.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/GameObjectTemplate.h"
+#include "platform/host/scene/Transform.h"
+#include "platform/host/math/Vector2.h"
+#include "platform/host/math/Vector3.h"
 #include "platform/physics2d/PhysicsScene2D.h"
 
 namespace Corvane {

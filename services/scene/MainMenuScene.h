@@ -1,7 +1,7 @@
 #pragma once
 // The root of the main-menu scene: placed in front of the main camera, with the
 // menu background (asset 3002) made under its background object when entered.
-#include "platform/host/GameObject.h"
+#include "platform/host/scene/GameObject.h"
 #include "services/scene/SceneBase.h"
 
 namespace Corvane {

@@ -1,7 +1,7 @@
 #pragma once
 // Base of scene roots: a component on the root object of a host scene that
 // registers itself with the scene manager when its object is created.
-#include "platform/host/Component.h"
+#include "platform/host/scene/Component.h"
 
 namespace Corvane {
 

@@ -6,7 +6,7 @@
 
 #include "framework/CorvaneException.h"
 #include "framework/Singleton.h"
-#include "platform/host/Handle.h"
+#include "platform/host/scene/Handle.h"
 #include "services/scene/SceneBase.h"
 #include "services/scene/SceneManager.h"
 #include "services/tables/TableTypeName.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Makes the empty scene objects of a SceneObjectCache under its parent object.
 #include "framework/ObjectFactory.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/SceneGraph.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/SceneGraph.h"
 
 namespace Corvane {
 

@@ -2,8 +2,8 @@
 // Making scene objects from templates and asset ids, under a parent.
 #include <string>
 
-#include "platform/host/GameObject.h"
-#include "platform/host/GameObjectTemplate.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/GameObjectTemplate.h"
 
 namespace Corvane {
 

@@ -1,8 +1,8 @@
 #include "services/sdk/AndroidActivityStandIn.h"
 
 #include "framework/FileTool.h"
-#include "platform/host/Engine.h"
-#include "platform/host/Routine.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/Routine.h"
 #include "services/download/PackageFileName.h"
 #include "services/sdk/ESDK_Msg.h"
 

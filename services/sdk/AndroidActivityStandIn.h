@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/host/Object.h"
+#include "platform/host/scene/Object.h"
 #include "services/sdk/IAndroidActivity.h"
 
 namespace Corvane {

@@ -2,7 +2,7 @@
 
 #include "framework/CorvaneException.h"
 #include "framework/DebugHandler.h"
-#include "platform/host/Engine.h"
+#include "platform/host/engine/Engine.h"
 #include "services/sdk/AndroidActivityStandIn.h"
 #include "services/sdk/JsonLinesAnalytics.h"
 #include "services/sdk/SDKLorvik.h"

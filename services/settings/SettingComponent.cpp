@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "framework/DebugHandler.h"
-#include "platform/host/Engine.h"
+#include "platform/host/engine/Engine.h"
 
 namespace Corvane {
 

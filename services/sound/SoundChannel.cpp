@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/host/GameObject.h"
+#include "platform/host/scene/GameObject.h"
 #include "services/resources/ResourcesManagerComponent.h"
 
 namespace Corvane {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/host/AudioClip.h"
-#include "platform/host/AudioSource.h"
-#include "platform/host/Component.h"
+#include "platform/host/assets/AudioClip.h"
+#include "platform/host/present/AudioSource.h"
+#include "platform/host/scene/Component.h"
 
 namespace Corvane {
 

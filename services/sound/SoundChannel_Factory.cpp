@@ -1,7 +1,7 @@
 #include "services/sound/SoundChannel_Factory.h"
 
-#include "platform/host/SceneGraph.h"
-#include "platform/host/Transform.h"
+#include "platform/host/scene/SceneGraph.h"
+#include "platform/host/scene/Transform.h"
 #include "services/scene/SceneObjectUtility.h"
 
 namespace Corvane {

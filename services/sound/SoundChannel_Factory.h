@@ -1,8 +1,8 @@
 #pragma once
 // Makes the sound-effect channels: scene objects "eft_music" under one parent.
 #include "framework/ObjectFactory.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/Handle.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/Handle.h"
 #include "services/sound/SoundChannel.h"
 
 namespace Corvane {

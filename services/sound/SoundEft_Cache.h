@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "framework/ObjectPool.h"
-#include "platform/host/Component.h"
-#include "platform/host/Routine.h"
+#include "platform/host/scene/Component.h"
+#include "platform/host/engine/Routine.h"
 #include "services/sound/SoundChannel.h"
 #include "services/sound/SoundChannel_Factory.h"
 

@@ -1,6 +1,6 @@
 #include "services/sound/SoundManagerComponent.h"
 
-#include "platform/host/Transform.h"
+#include "platform/host/scene/Transform.h"
 #include "services/scene/SceneObjectUtility.h"
 #include "services/settings/SettingComponent.h"
 

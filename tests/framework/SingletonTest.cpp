@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/TInstance.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/SceneGraph.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/SceneGraph.h"
 
 namespace Game::Managers {
 class SoundManagerComponent : public Corvane::Singleton<SoundManagerComponent> {};

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host/LogConsole.h"
+#include "platform/host/engine/LogConsole.h"
 
 struct ConsoleRecord {
   std::string text;

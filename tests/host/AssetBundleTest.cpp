@@ -1,21 +1,21 @@
-#include "platform/host/AssetBundle.h"
+#include "platform/host/assets/AssetBundle.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "platform/host/AssetBundleManifest.h"
-#include "platform/host/AudioClip.h"
-#include "platform/host/BundleWriter.h"
-#include "platform/host/Engine.h"
-#include "platform/host/FrameDriver.h"
-#include "platform/host/GameObjectTemplate.h"
-#include "platform/host/HostException.h"
-#include "platform/host/Shader.h"
-#include "platform/host/SkeletonData.h"
-#include "platform/host/SpriteAtlas.h"
-#include "platform/host/TextAsset.h"
+#include "platform/host/assets/AssetBundleManifest.h"
+#include "platform/host/assets/AudioClip.h"
+#include "platform/host/assets/BundleWriter.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
+#include "platform/host/scene/GameObjectTemplate.h"
+#include "platform/host/engine/HostException.h"
+#include "platform/host/assets/Shader.h"
+#include "platform/host/assets/SkeletonData.h"
+#include "platform/host/assets/SpriteAtlas.h"
+#include "platform/host/assets/TextAsset.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/host/FrameDriver.h"
+#include "platform/host/engine/FrameDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/Engine.h"
-#include "platform/host/HostException.h"
-#include "platform/host/LogConsole.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/HostException.h"
+#include "platform/host/engine/LogConsole.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "platform/host/Input.h"
+#include "platform/host/input/Input.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/host/Camera.h"
-#include "platform/host/Engine.h"
-#include "platform/host/FrameDriver.h"
+#include "platform/host/camera/Camera.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
 
 namespace {
 

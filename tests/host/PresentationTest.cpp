@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/Animator.h"
-#include "platform/host/AudioSource.h"
-#include "platform/host/Engine.h"
-#include "platform/host/FrameDriver.h"
-#include "platform/host/HostException.h"
-#include "platform/host/ParticleSystem.h"
-#include "platform/host/SkeletonAnimation.h"
-#include "platform/host/SpriteRenderer.h"
-#include "platform/host/Vibration.h"
+#include "platform/host/present/Animator.h"
+#include "platform/host/present/AudioSource.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
+#include "platform/host/engine/HostException.h"
+#include "platform/host/present/ParticleSystem.h"
+#include "platform/host/present/SkeletonAnimation.h"
+#include "platform/host/present/SpriteRenderer.h"
+#include "platform/host/present/Vibration.h"
 
 namespace {
 

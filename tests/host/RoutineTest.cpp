@@ -1,4 +1,4 @@
-#include "platform/host/RoutineRunner.h"
+#include "platform/host/engine/RoutineRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/Engine.h"
-#include "platform/host/FrameDriver.h"
-#include "platform/host/LogConsole.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
+#include "platform/host/engine/LogConsole.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "platform/host/SceneGraph.h"
+#include "platform/host/scene/SceneGraph.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/host/Engine.h"
-#include "platform/host/Handle.h"
-#include "platform/host/HostException.h"
-#include "platform/host/VirtualCamera.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/scene/Handle.h"
+#include "platform/host/engine/HostException.h"
+#include "platform/host/camera/VirtualCamera.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/host/Engine.h"
-#include "platform/host/FrameDriver.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/RoutineRunner.h"
-#include "platform/host/SceneGraph.h"
-#include "platform/host/TweenManager.h"
-#include "platform/host/VirtualCamera.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/engine/RoutineRunner.h"
+#include "platform/host/scene/SceneGraph.h"
+#include "platform/host/tween/TweenManager.h"
+#include "platform/host/camera/VirtualCamera.h"
 
 namespace {
 

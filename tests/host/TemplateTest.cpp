@@ -1,18 +1,18 @@
-#include "platform/host/GameObjectTemplate.h"
+#include "platform/host/scene/GameObjectTemplate.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "platform/host/Camera.h"
-#include "platform/host/ComponentRegistry.h"
-#include "platform/host/Engine.h"
-#include "platform/host/FrameDriver.h"
-#include "platform/host/HostException.h"
-#include "platform/host/LayerMask.h"
-#include "platform/host/Resources.h"
-#include "platform/host/TextAsset.h"
+#include "platform/host/camera/Camera.h"
+#include "platform/host/scene/ComponentRegistry.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
+#include "platform/host/engine/HostException.h"
+#include "platform/host/scene/LayerMask.h"
+#include "platform/host/assets/Resources.h"
+#include "platform/host/assets/TextAsset.h"
 #include "tools/bundletool/BundleLayout.h"
 
 namespace {

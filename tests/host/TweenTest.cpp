@@ -1,12 +1,12 @@
-#include "platform/host/TweenManager.h"
+#include "platform/host/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "platform/host/Engine.h"
-#include "platform/host/FrameDriver.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
 
 namespace {
 

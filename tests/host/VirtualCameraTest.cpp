@@ -1,11 +1,11 @@
-#include "platform/host/VirtualCamera.h"
+#include "platform/host/camera/VirtualCamera.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/host/Camera.h"
-#include "platform/host/CameraBrain.h"
-#include "platform/host/Engine.h"
-#include "platform/host/FrameDriver.h"
+#include "platform/host/camera/Camera.h"
+#include "platform/host/camera/CameraBrain.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "lockstep/AlonePlayer.h"
 #include "lockstep/ReplayPlayer.h"
 #include "lockstep/ServerPlayer.h"
-#include "platform/host/Engine.h"
+#include "platform/host/engine/Engine.h"
 #include "tests/lockstep/support/Doubles.h"
 
 namespace Corvane {

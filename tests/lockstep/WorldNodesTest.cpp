@@ -9,7 +9,7 @@
 #include "lockstep/Wold_View.h"
 #include "lockstep/WorldCommon.h"
 #include "lockstep/World_Map.h"
-#include "platform/host/Engine.h"
+#include "platform/host/engine/Engine.h"
 #include "services/tables/Skin_Table.h"
 #include "tests/lockstep/support/Doubles.h"
 #include "tests/lockstep/support/TestWorld.h"

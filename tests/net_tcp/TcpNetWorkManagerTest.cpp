@@ -5,7 +5,7 @@
 
 #include "net/KcpNetWorkManager.h"
 #include "net/NetWorkManagerComponent.h"
-#include "platform/host/SceneGraph.h"
+#include "platform/host/scene/SceneGraph.h"
 #include "services/ServiceModules.h"
 #include "protocol/Messages.h"
 #include "tests/net_tcp/LobbyClientFixture.h"

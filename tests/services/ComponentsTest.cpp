@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/CorvaneException.h"
-#include "platform/host/Engine.h"
-#include "platform/host/GameObject.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/scene/GameObject.h"
 #include "services/ServiceModules.h"
 #include "services/quality/QualityManagerComponent.h"
 #include "services/resources/ResourcesManagerComponent.h"

@@ -5,8 +5,8 @@
 
 #include "AlertWindowDouble.h"
 #include "FakeAssetHost.h"
-#include "platform/host/Engine.h"
-#include "platform/host/TweenManager.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/tween/TweenManager.h"
 #include "services/common/GameCommon.h"
 
 using namespace Corvane;

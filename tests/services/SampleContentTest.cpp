@@ -10,8 +10,8 @@
 
 #include "LockstepContent.h"
 #include "services/config/ConfigManagerComponent.h"
-#include "platform/host/Engine.h"
-#include "platform/host/Resources.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/assets/Resources.h"
 #include "services/resources/HostAssetLayer.h"
 #include "services/tables/GoldShop_Table.h"
 #include "services/tables/Head_Table.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "framework/CorvaneException.h"
-#include "platform/host/Engine.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/GameObjectTemplate.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/GameObjectTemplate.h"
 #include "services/scene/CollectionExtensionMethods.h"
 #include "services/scene/ExpandMethod.h"
 #include "services/scene/GameScene.h"

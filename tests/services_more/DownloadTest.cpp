@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/host/Engine.h"
-#include "platform/host/FrameDriver.h"
-#include "platform/host/LogConsole.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
+#include "platform/host/engine/LogConsole.h"
 #include "services/download/HttpDownloadPackage.h"
 #include "services/download/PackageFileName.h"
 #include "services/download/PackageVerifier.h"

@@ -5,12 +5,12 @@
 #include <thread>
 
 #include "framework/CorvaneException.h"
-#include "platform/host/Engine.h"
-#include "platform/host/FrameDriver.h"
-#include "platform/host/Input.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/SceneGraph.h"
-#include "platform/host/LogConsole.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
+#include "platform/host/input/Input.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/SceneGraph.h"
+#include "platform/host/engine/LogConsole.h"
 #include "services/ServiceModules.h"
 #include "services/log/FileLogOutput.h"
 #include "services/log/GameConsole.h"

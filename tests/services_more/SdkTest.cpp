@@ -4,9 +4,9 @@
 
 #include "TempFolder.h"
 #include "framework/CorvaneException.h"
-#include "platform/host/Engine.h"
-#include "platform/host/FrameDriver.h"
-#include "platform/host/LogConsole.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
+#include "platform/host/engine/LogConsole.h"
 #include "services/sdk/AndroidActivityStandIn.h"
 #include "services/sdk/JsonLinesAnalytics.h"
 #include "services/sdk/SDKLorvik.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "platform/host/AudioClip.h"
-#include "platform/host/Engine.h"
-#include "platform/host/LogConsole.h"
+#include "platform/host/assets/AudioClip.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/LogConsole.h"
 #include "services/ServiceModules.h"
 #include "services/resources/ResourcesManagerMoudle.h"
 #include "tests/services/FakeAssetHost.h"

@@ -2,8 +2,8 @@
 
 #include "ServicesHost.h"
 #include "framework/CorvaneException.h"
-#include "platform/host/GameObject.h"
-#include "platform/host/Transform.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/Transform.h"
 #include "services/settings/SettingComponent.h"
 #include "services/sound/SoundManagerComponent.h"
 

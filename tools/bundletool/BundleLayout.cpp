@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/host/HostException.h"
-#include "platform/host/JsonFields.h"
+#include "platform/host/engine/HostException.h"
+#include "platform/host/scene/JsonFields.h"
 
 namespace BundleTool {
 

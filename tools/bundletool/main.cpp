@@ -13,8 +13,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/host/BundleWriter.h"
-#include "platform/host/HostException.h"
+#include "platform/host/assets/BundleWriter.h"
+#include "platform/host/engine/HostException.h"
 #include "tools/bundletool/BundleLayout.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,48 @@
+#include "platform/host/present/ParticleSystem.h"
+
+#include <algorithm>
+
+#include "platform/host/engine/Engine.h"
+
+namespace Host {
+
+void ParticleSystem::Play() {
+  m_Playing = true;
+  m_Time = 0.0f;
+  m_Remaining = 0.0f;
+  ++m_PlayCount;
+}
+
+void ParticleSystem::Stop() {
+  if (!m_Playing) return;
+  m_Playing = false;
+  m_Remaining = m_StartLifetime;
+}
+
+void ParticleSystem::Clear() {
+  m_Playing = false;
+  m_Remaining = 0.0f;
+}
+
+void ParticleSystem::Simulate(float dt) {
+  dt *= m_Speed;
+  if (m_Playing) {
+    m_Time += dt;
+    if (!m_Loop && m_Time >= m_Duration) {
+      // The emission ended at m_Duration; its last particles live on from there.
+      const float over = m_Time - m_Duration;
+      m_Time = m_Duration;
+      m_Playing = false;
+      m_Remaining = std::max(0.0f, m_StartLifetime - over);
+    } else if (m_Loop && m_Duration > 0.0f && m_Time >= m_Duration) {
+      while (m_Time >= m_Duration) m_Time -= m_Duration;
+    }
+    return;
+  }
+  // A little slack so that frame times summed in float end the lifetime on time.
+  if (m_Remaining > 0.0f) m_Remaining = m_Remaining - dt > 1e-5f ? m_Remaining - dt : 0.0f;
+}
+
+void ParticleSystem::Update() { Simulate(Engine::Current().GetTime().DeltaTime()); }
+
+}  // namespace Host
