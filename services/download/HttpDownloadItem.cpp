@@ -6,9 +6,12 @@
 #include <memory>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "framework/DebugHandler.h"
 #include "framework/MD5Tool.h"
 #include "framework/WorkerName.h"
+#include "services/download/PackageFileName.h"
 
 namespace Corvane {
 
@@ -18,16 +21,26 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-void RemoveQuietly(const std::string& path) {
+void RemoveQuietly(const std::filesystem::path& path) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
 }
 
+// The file reaches the disk before it can be renamed into a package.
+bool FlushAndClose(std::FILE* f) {
+  const bool flushed = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+  return std::fclose(f) == 0 && flushed;
+}
+
 }  // namespace
 
-HttpDownloadItem::HttpDownloadItem(std::string url, std::string path, std::optional<std::string> expectedMD5)
-    : DownloadItem(std::move(url), std::move(path)), m_expectedMD5(std::move(expectedMD5)) {
-  m_tempSaveFilePath = m_savePath + "/" + m_fileNameWithoutExt + m_tempFileExt;
+HttpDownloadItem::HttpDownloadItem(std::string url, std::string path, std::optional<std::string> expectedMD5,
+                                   std::filesystem::path tempFolder)
+    : DownloadItem(std::move(url), std::move(path)),
+      m_expectedMD5(std::move(expectedMD5)),
+      m_Limits(HttpGet::Limits::From(DownloadLimits{}, DownloadLimits{}.maxFileBytes)) {
+  if (tempFolder.empty()) tempFolder = std::filesystem::path(m_savePath) / PackageFileName::PrivateFolder;
+  m_tempSaveFilePath = (tempFolder / (m_fileNameWithoutExt + m_tempFileExt)).string();
 }
 
 HttpDownloadItem::~HttpDownloadItem() { Destroy(); }
@@ -40,7 +53,7 @@ void HttpDownloadItem::StartDownload(Callback callback) {
     NameCurrentThread("HttpDownload");
     std::string error;
     try {
-      if (Transfer(&m_Abort, error)) {
+      if (Transfer(m_Limits, &m_Abort, error)) {
         if (callback) callback(*this);
       } else {
         DebugHandler::LogError("Download " + m_srcUrl + " failed: " + error);
@@ -66,9 +79,17 @@ float HttpDownloadItem::GetProcess() const {
   return std::clamp(share, 0.0f, 0.99999994f);
 }
 
-bool HttpDownloadItem::Transfer(const std::atomic<bool>* abort, std::string& error) {
+bool HttpDownloadItem::Transfer(const HttpGet::Limits& limits, const std::atomic<bool>* abort, std::string& error) {
+  const bool placed = TransferOnce(limits, abort, error);
+  RemoveQuietly(std::filesystem::path(m_tempSaveFilePath).parent_path());  // only when empty
+  return placed;
+}
+
+bool HttpDownloadItem::TransferOnce(const HttpGet::Limits& limits, const std::atomic<bool>* abort,
+                                    std::string& error) {
   m_isFinishDownload = false;
   if (!m_srcUrl.empty() && !m_savePath.empty()) std::filesystem::create_directories(m_savePath);
+  std::filesystem::create_directories(std::filesystem::path(m_tempSaveFilePath).parent_path());
   std::unique_ptr<std::FILE, FileCloser> temp(std::fopen(m_tempSaveFilePath.c_str(), "wb"));
   if (!temp) {
     error = "cannot create " + m_tempSaveFilePath;
@@ -84,8 +105,8 @@ bool HttpDownloadItem::Transfer(const std::atomic<bool>* abort, std::string& err
         m_currentLength += static_cast<int64_t>(chunk.size());
         return true;
       },
-      [&](int64_t announced) { m_fileLength = announced; }, HttpGet::Limits{}, abort);
-  const bool closed = std::fclose(temp.release()) == 0;
+      [&](int64_t announced) { m_fileLength = announced; }, limits, abort);
+  const bool closed = FlushAndClose(temp.release());
   m_isStartDownload = false;
   if (!result.ok || !closed) {
     error = result.ok ? "cannot write " + m_tempSaveFilePath : result.error;

@@ -1,8 +1,10 @@
 #pragma once
-// One file fetched over HTTP into "<file>.temp" next to its destination. The
-// temporary file replaces the stored one (by a rename) only when the whole body
-// arrived and, for a package file, its MD5 text equals the config's; otherwise it is
-// deleted and the stored file stays as it was.
+// One file fetched over HTTP into "<file>.temp" in a temporary folder that no
+// package file can be in (by default the private folder inside the destination
+// folder). The temporary file replaces the destination (by a rename) only when the
+// whole body arrived within the limits and, for a package file, its MD5 text equals
+// the config's; otherwise it is deleted and the destination stays as it was.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,11 +18,13 @@ class HttpDownloadItem : public DownloadItem {
  public:
   static constexpr const char* m_tempFileExt = ".temp";
 
-  HttpDownloadItem(std::string url, std::string path, std::optional<std::string> expectedMD5 = std::nullopt);
+  HttpDownloadItem(std::string url, std::string path, std::optional<std::string> expectedMD5 = std::nullopt,
+                   std::filesystem::path tempFolder = {});
   ~HttpDownloadItem() override;
 
-  // Transfers on a worker thread of this item; the callback runs there once the
-  // file is in place. Ignored while a transfer runs.
+  // Transfers on a worker thread of this item, within the limits given last to
+  // SetLimits; the callback runs there once the file is in place. Ignored while a
+  // transfer runs.
   void StartDownload(Callback callback) override;
   // Progress 0 to 1: 1 once the file is in place (also for an empty file or one
   // without an announced length), else the share of the announced length.
@@ -33,14 +37,19 @@ class HttpDownloadItem : public DownloadItem {
 
   // The whole transfer on the calling thread, from byte 0. True when the file was
   // verified and put in place; else false with the reason.
-  bool Transfer(const std::atomic<bool>* abort, std::string& error);
+  bool Transfer(const HttpGet::Limits& limits, const std::atomic<bool>* abort, std::string& error);
+  // The limits of StartDownload; by default the file limits of DownloadLimits.
+  void SetLimits(const HttpGet::Limits& limits) { m_Limits = limits; }
 
   const std::string& TempSaveFilePath() const { return m_tempSaveFilePath; }
   const std::optional<std::string>& ExpectedMD5() const { return m_expectedMD5; }
 
  private:
+  bool TransferOnce(const HttpGet::Limits& limits, const std::atomic<bool>* abort, std::string& error);
+
   std::string m_tempSaveFilePath;
   std::optional<std::string> m_expectedMD5;
+  HttpGet::Limits m_Limits;
   std::atomic<bool> m_Abort{false};
   std::atomic<bool> m_Busy{false};  // a worker of StartDownload runs
   std::thread m_Worker;

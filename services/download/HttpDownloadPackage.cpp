@@ -1,5 +1,7 @@
 #include "services/download/HttpDownloadPackage.h"
 
+#include <algorithm>
+
 #include "framework/DebugHandler.h"
 #include "framework/FileTool.h"
 #include "framework/JsonUtils.h"
@@ -12,11 +14,9 @@ namespace Corvane {
 
 namespace {
 
-bool FetchToMemory(const std::string& url, int64_t maxBytes, const std::atomic<bool>& abort,
+bool FetchToMemory(const std::string& url, const HttpGet::Limits& limits, const std::atomic<bool>& abort,
                    std::vector<uint8_t>& body, std::string& error) {
   body.clear();
-  HttpGet::Limits limits;
-  limits.maxBytes = maxBytes;
   const HttpGetResult result = HttpGet::Fetch(
       url,
       [&](std::span<const uint8_t> chunk) {
@@ -32,11 +32,13 @@ bool FetchToMemory(const std::string& url, int64_t maxBytes, const std::atomic<b
 
 HttpDownloadPackage::HttpDownloadPackage(std::string FtpUrl, std::string configurl,
                                          const PackageSignature::PublicKey& publicKey,
-                                         std::filesystem::path dataFolder)
+                                         std::filesystem::path dataFolder, const DownloadLimits& limits)
     : m_FtpUrl(std::move(FtpUrl)),
       m_ConfigName(std::move(configurl)),
       m_PublicKey(publicKey),
-      m_DataFolder(dataFolder.empty() ? Host::Engine::Current().App().PersistentDataPath() : std::move(dataFolder)) {}
+      m_DataFolder(dataFolder.empty() ? Host::Engine::Current().App().PersistentDataPath() : std::move(dataFolder)),
+      m_Limits(limits),
+      m_Store(m_DataFolder) {}
 
 HttpDownloadPackage::~HttpDownloadPackage() {
   m_Abort = true;
@@ -66,7 +68,7 @@ float HttpDownloadPackage::GetProcess() const {
 }
 
 bool HttpDownloadPackage::HasFinished() const {
-  if (DownState() != DownloadPackageState::DownloadPackageState_File) return false;
+  if (DownState() != DownloadPackageState::DownloadPackageState_File || !m_Switched) return false;
   for (const auto& item : m_ls_HttpDownloadItem) {
     if (!item->HasFinished()) return false;
   }
@@ -90,12 +92,14 @@ Host::Routine HttpDownloadPackage::CheckDownloadFinish() {
 }
 
 void HttpDownloadPackage::Fail(std::string message) {
-  DebugHandler::LogError("Package download failed: " + message);
-  {
-    std::lock_guard lock(m_FailureLock);
-    m_Failure = std::move(message);
-  }
+  RecordFailure(std::move(message));
   m_DownState = DownloadPackageState::DownloadPackageState_Failed;
+}
+
+void HttpDownloadPackage::RecordFailure(std::string message) {
+  DebugHandler::LogError("Package download failed: " + message);
+  std::lock_guard lock(m_FailureLock);
+  m_Failure = std::move(message);
 }
 
 template <class Step>
@@ -106,7 +110,7 @@ bool HttpDownloadPackage::WithAttempts(const std::string& what, Step step) {
     if (step(error)) return true;
     DebugHandler::LogWarning(what + ", attempt " + std::to_string(attempt) + ": " + error);
   }
-  Fail(what + ": " + (m_Abort ? std::string("stopped") : error));
+  RecordFailure(what + ": " + (m_Abort ? std::string("stopped") : error));
   return false;
 }
 
@@ -118,8 +122,8 @@ bool HttpDownloadPackage::FetchConfig(std::string& error) {
   }
   std::vector<uint8_t> config, signature;
   const std::string signatureName = m_ConfigName + PackageSignature::SignatureExt;
-  if (!FetchToMemory(GetFtpFullPath(m_ConfigName), MaxConfigBytes, m_Abort, config, error)) return false;
-  if (!FetchToMemory(GetFtpFullPath(signatureName), 1024, m_Abort, signature, error)) return false;
+  if (!FetchToMemory(GetFtpFullPath(m_ConfigName), FetchLimits(MaxConfigBytes), m_Abort, config, error)) return false;
+  if (!FetchToMemory(GetFtpFullPath(signatureName), FetchLimits(1024), m_Abort, signature, error)) return false;
   if (!PackageSignature::Verify(config, signature, m_PublicKey)) {
     error = "package config signature is not valid";
     return false;
@@ -130,40 +134,65 @@ bool HttpDownloadPackage::FetchConfig(std::string& error) {
     error = e.what();
     return false;
   }
-  // The signature goes first: a config stored without its signature is refused later.
-  if (!FileTool::SaveDataToFile(configPath->string() + PackageSignature::SignatureExt, signature) ||
-      !FileTool::SaveDataToFile(*configPath, config)) {
-    error = "cannot store the package config";
+  // Staged with the files; the stored config changes only with the switch.
+  const auto staged = m_Store.StagedPath(m_ConfigName);
+  if (!FileTool::SaveDataToFile(staged.string() + PackageSignature::SignatureExt, signature) ||
+      !FileTool::SaveDataToFile(staged, config)) {
+    error = "cannot stage the package config";
     return false;
   }
   return true;
 }
 
+HttpGet::Limits HttpDownloadPackage::FetchLimits(int64_t maxBytes) const {
+  return HttpGet::Limits::From(m_Limits, maxBytes, m_Deadline);
+}
+
 void HttpDownloadPackage::Run() {
   NameCurrentThread("PackageDownload");
+  m_Deadline = DownloadClock::Now() + m_Limits.maxDuration;
+  std::string error;
+  if (!m_Store.Prepare(error)) return Fail(error);
+  bool staged = false;
   try {
-    if (!WithAttempts("package config " + m_ConfigName, [this](std::string& e) { return FetchConfig(e); })) return;
-    for (const auto& entry : m_Config.LSPackageItem) {
-      const auto local = PackageFileName::Resolve(m_DataFolder, entry.FileName);
-      if (!local) {
-        DebugHandler::LogError("Package file name refused: '" + entry.FileName + "'");
-        continue;
-      }
-      if (!PackageConfig::IsNeedDownLoad(entry, m_DataFolder)) continue;
-      m_ls_HttpDownloadItem.push_back(std::make_unique<HttpDownloadItem>(
-          GetFtpFullPath(entry.FileName), local->parent_path().string(), entry.MD5));
-    }
-    // Publishes the item list to the main thread.
-    m_DownState = DownloadPackageState::DownloadPackageState_File;
-    for (const auto& item : m_ls_HttpDownloadItem) {
-      if (!WithAttempts("package file " + item->SrcUrl(),
-                        [this, &item](std::string& e) { return item->Transfer(&m_Abort, e); })) {
-        return;
-      }
-    }
+    staged = Stage();
   } catch (const std::exception& e) {
-    Fail(e.what());
+    RecordFailure(e.what());
   }
+  if (!staged) {
+    // What is staged stays unused without a switch; it goes before the caller hears.
+    m_Store.Discard();
+    m_DownState = DownloadPackageState::DownloadPackageState_Failed;
+    return;
+  }
+  if (!m_Store.Switch(error)) return Fail(error);
+  m_Switched = true;
+}
+
+bool HttpDownloadPackage::Stage() {
+  if (!WithAttempts("package config " + m_ConfigName, [this](std::string& e) { return FetchConfig(e); })) return false;
+  for (const auto& entry : m_Config.LSPackageItem) {
+    if (!PackageFileName::Resolve(m_DataFolder, entry.FileName)) {
+      DebugHandler::LogError("Package file name refused: '" + entry.FileName + "'");
+      continue;
+    }
+    if (!PackageConfig::IsNeedDownLoad(entry, m_DataFolder)) continue;
+    m_ls_HttpDownloadItem.push_back(std::make_unique<HttpDownloadItem>(
+        GetFtpFullPath(entry.FileName), m_Store.StagedPath(entry.FileName).parent_path().string(), entry.MD5,
+        m_Store.TempFolder()));
+  }
+  // Publishes the item list to the main thread.
+  m_DownState = DownloadPackageState::DownloadPackageState_File;
+  int64_t packageBytes = 0;
+  for (const auto& item : m_ls_HttpDownloadItem) {
+    const int64_t left = m_Limits.maxPackageBytes - packageBytes;
+    const bool packageBound = left < m_Limits.maxFileBytes;
+    const std::string what = "package file " + item->SrcUrl() + (packageBound ? " (package limit)" : "");
+    const auto limits = FetchLimits(std::max<int64_t>(0, std::min(left, m_Limits.maxFileBytes)));
+    if (!WithAttempts(what, [&](std::string& e) { return item->Transfer(limits, &m_Abort, e); })) return false;
+    packageBytes += item->GetCurrentLength();
+  }
+  return true;
 }
 
 }  // namespace Corvane

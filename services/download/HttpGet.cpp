@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace Corvane {
 
@@ -14,6 +15,8 @@ struct Transfer {
   const HttpGet::Sink* sink = nullptr;
   const HttpGet::LengthKnown* lengthKnown = nullptr;
   const std::atomic<bool>* abort = nullptr;
+  std::optional<TransferPace> pace;
+  TransferPace::Verdict verdict = TransferPace::Verdict::Go;
   int64_t maxBytes = -1;
   int64_t announced = -1;
   int64_t received = 0;
@@ -46,9 +49,18 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
+// libcurl calls this about once a second even while nothing arrives.
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  const auto& t = *static_cast<Transfer*>(user);
-  return t.abort && t.abort->load() ? 1 : 0;
+  auto& t = *static_cast<Transfer*>(user);
+  if (t.abort && t.abort->load()) return 1;
+  t.verdict = t.pace->Check(DownloadClock::Now(), t.received);
+  return t.verdict == TransferPace::Verdict::Go ? 0 : 1;
+}
+
+std::string PaceError(const HttpGet::Limits& limits, TransferPace::Verdict verdict) {
+  if (verdict == TransferPace::Verdict::PastDeadline) return "download deadline passed";
+  return "under " + std::to_string(limits.pace.minBytesPerSecond) + " bytes/s for " +
+         std::to_string(limits.pace.window.count()) + " ms";
 }
 
 struct CurlDeleter {
@@ -74,6 +86,7 @@ HttpGetResult HttpGet::Fetch(const std::string& url, const Sink& sink, const Len
   t.lengthKnown = &lengthKnown;
   t.abort = abort;
   t.maxBytes = limits.maxBytes;
+  t.pace.emplace(limits.pace, DownloadClock::Now());
 
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
@@ -82,8 +95,6 @@ HttpGetResult HttpGet::Fetch(const std::string& url, const Sink& sink, const Len
   curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, limits.connectTimeoutSeconds);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
@@ -99,6 +110,8 @@ HttpGetResult HttpGet::Fetch(const std::string& url, const Sink& sink, const Len
   if (code != CURLE_OK) {
     if (t.overLimit || code == CURLE_FILESIZE_EXCEEDED) {
       result.error = "body over " + std::to_string(limits.maxBytes) + " bytes";
+    } else if (t.verdict != TransferPace::Verdict::Go) {
+      result.error = PaceError(limits, t.verdict);
     } else if (t.sinkFailed) {
       result.error = "write failed";
     } else {

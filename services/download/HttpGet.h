@@ -1,13 +1,17 @@
 #pragma once
 // One blocking HTTP GET through libcurl, for the download worker. The body goes to a
 // sink chunk by chunk; the transfer fails on an HTTP error status, a connection
-// failure, a body shorter than the announced length, a body over the byte limit, a
-// stall, or when the abort flag is raised.
+// failure, a body shorter than the announced length, a body over the byte limit
+// (announced or not), a rate under the minimum over a window, a passed deadline, or
+// when the abort flag is raised.
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
+
+#include "services/download/DownloadLimits.h"
+#include "services/download/TransferPace.h"
 
 namespace Corvane {
 
@@ -27,9 +31,15 @@ class HttpGet {
   using LengthKnown = std::function<void(int64_t announced)>;
 
   struct Limits {
-    int64_t maxBytes = -1;          // negative: no limit
+    int64_t maxBytes = -1;  // negative: no limit
     long connectTimeoutSeconds = 10;
-    long stallSeconds = 15;         // fail when under 1 byte/s for this long
+    TransferPace::Rule pace;
+
+    // The configured connect time-out and rate with this byte limit and deadline.
+    static Limits From(const DownloadLimits& limits, int64_t maxBytes,
+                       DownloadClock::time_point deadline = DownloadClock::time_point::max()) {
+      return {maxBytes, limits.connectTimeoutSeconds, {limits.minBytesPerSecond, limits.rateWindow, deadline}};
+    }
   };
 
   HttpGet() = delete;

@@ -10,7 +10,7 @@ bool PackageFileName::IsPlainRelative(std::string_view name) {
   while (start <= name.size()) {
     const size_t end = std::min(name.find('/', start), name.size());
     const std::string_view step = name.substr(start, end - start);
-    if (step.empty() || step == "." || step == "..") return false;
+    if (step.empty() || step == "." || step == ".." || step == PrivateFolder) return false;
     start = end + 1;
   }
   return true;

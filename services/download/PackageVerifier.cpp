@@ -5,6 +5,7 @@
 #include "framework/JsonUtils.h"
 #include "framework/MD5Tool.h"
 #include "services/download/PackageFileName.h"
+#include "services/download/PackageStore.h"
 
 namespace Corvane {
 
@@ -13,6 +14,9 @@ std::optional<PackageConfig> PackageVerifier::LoadVerifiedConfig(const std::file
                                                                  const PackageSignature::PublicKey& key) {
   const auto configPath = PackageFileName::Resolve(folder, configName);
   if (!configPath) return std::nullopt;
+  // A switch to a new package that was marked but not finished makes it the current one.
+  std::string error;
+  if (!PackageStore(folder).FinishSwitch(error)) DebugHandler::LogError("Package switch: " + error);
   const auto config = FileTool::GetDataFromFile(*configPath);
   const auto signature = FileTool::GetDataFromFile(configPath->string() + PackageSignature::SignatureExt);
   if (!config || !signature || !PackageSignature::Verify(*config, *signature, key)) {

@@ -17,6 +17,7 @@ class PackageVerifier {
   PackageVerifier() = delete;
 
   // The stored config when its stored signature is valid for the key and it parses.
+  // A marked switch to a staged package is finished first (see PackageStore).
   static std::optional<PackageConfig> LoadVerifiedConfig(const std::filesystem::path& folder,
                                                          const std::string& configName,
                                                          const PackageSignature::PublicKey& key);

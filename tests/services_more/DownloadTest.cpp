@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "platform/host/engine/Engine.h"
 #include "platform/host/engine/FrameDriver.h"
 #include "platform/host/engine/LogConsole.h"
 #include "services/download/HttpDownloadPackage.h"
 #include "services/download/PackageFileName.h"
+#include "services/download/PackageStore.h"
 #include "services/download/PackageVerifier.h"
+#include "services/download/TransferPace.h"
 #include "PackageServer.h"
 #include "TempFolder.h"
 
@@ -34,8 +39,8 @@ class Download : public ::testing::Test {
   void SetUp() override { Host::LogConsole::Instance().SetEcho(false); }
   void TearDown() override { Host::LogConsole::Instance().SetEcho(true); }
 
-  std::unique_ptr<HttpDownloadPackage> Package() {
-    return std::make_unique<HttpDownloadPackage>(server.BaseUrl(), kConfig, server.PublicKey(), data.path);
+  std::unique_ptr<HttpDownloadPackage> Package(const DownloadLimits& limits = {}) {
+    return std::make_unique<HttpDownloadPackage>(server.BaseUrl(), kConfig, server.PublicKey(), data.path, limits);
   }
   // Runs frames until the download ends either way (a guard against a hang only).
   void RunToEnd(HttpDownloadPackage& package) {
@@ -49,6 +54,31 @@ class Download : public ::testing::Test {
   std::string Stored(const std::string& name) const { return TempFolder::Read(data.path / name); }
   void Store(const std::string& name, const std::string& body) const { TempFolder::Write(data.path / name, body); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(data.path / name); }
+  // Every file and folder under the data folder, with the content of the files.
+  std::map<std::string, std::string> Listing() const {
+    std::map<std::string, std::string> all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path)) {
+      const auto name = entry.path().lexically_relative(data.path).string();
+      all[name] = entry.is_regular_file() ? TempFolder::Read(entry.path()) : "<folder>";
+    }
+    return all;
+  }
+  std::string VerifiedFile(const std::string& name) const {
+    const auto bytes = PackageVerifier::ReadVerifiedFile(data.path, kConfig, server.PublicKey(), name);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : "<refused>";
+  }
+  // Downloads a package of old versions of the files and checks it is stored.
+  void StoreOldPackage() {
+    server.Put("HotFix.dll", "old script");
+    server.Put("Bundle.ab", "old bundle");
+    server.PutSignedConfig(kConfig, ConfigJson({{"HotFix.dll", PackageServer::Md5("old script")},
+                                                {"Bundle.ab", PackageServer::Md5("old bundle")}}, 1));
+    auto package = Package();
+    package->StartDownload();
+    RunToEnd(*package);
+    ASSERT_TRUE(package->HasFinished()) << package->FailureMessage();
+    ASSERT_EQ(VerifiedFile("HotFix.dll"), "old script");
+  }
 };
 
 }  // namespace
@@ -61,6 +91,7 @@ TEST(PackageFileNames, OnlyPlainRelativeNamesResolveInsideTheFolder) {
       {"HotFix.dll", true}, {"Bundles/ui.ab", true}, {"", false}, {"/etc/passwd", false},
       {"../x", false}, {"a/../../x", false}, {"a/..", false}, {"./x", false}, {"a//b", false},
       {"a\\b", false}, {std::string("a\0b", 3), false}, {"C:x", false}, {"a/", false},
+      {".corvane-download/temp/x.temp", false}, {"Sub/.corvane-download", false}, {".corvane-downloads", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PackageFileName::IsPlainRelative(c.name), c.ok) << c.name;
@@ -119,7 +150,7 @@ TEST_F(Download, ChangedMissingEmptyAndUnannouncedFilesArePutInPlace) {
   EXPECT_EQ(Stored("Chunked.txt"), chunked);
   EXPECT_TRUE(Exists("Empty.txt"));
   EXPECT_EQ(server.Requests("Same.txt"), 0);
-  EXPECT_FALSE(Exists("HotFix.dll.temp"));
+  EXPECT_FALSE(Exists(std::string(PackageFileName::PrivateFolder)));
 
   // The stored copy is checked again, against the stored signed config, before use.
   const auto bytes = PackageVerifier::ReadVerifiedFile(data.path, kConfig, server.PublicKey(), "HotFix.dll");
@@ -192,11 +223,9 @@ TEST_F(Download, FailuresAreSeenByTheCallerAndKeepTheStoredFiles) {
     EXPECT_FALSE(finished);
     EXPECT_FALSE(package.FailureMessage().empty());
     EXPECT_EQ(Stored("HotFix.dll"), "old bytes");
-    EXPECT_FALSE(Exists("HotFix.dll.temp"));
+    EXPECT_EQ(Stored(kConfig), "old config");
+    EXPECT_EQ(Listing().size(), 2u) << "the download left files behind";
     EXPECT_EQ(server.Requests("HotFix.dll"), c.fileRequests);
-    if (c.fileRequests == 0) {
-      EXPECT_EQ(Stored(kConfig), "old config");
-    }
   }
 }
 
@@ -247,4 +276,165 @@ TEST_F(Download, AnItemOnItsOwnReportsLengthsAndCallsBackOnceInPlace) {
   EXPECT_EQ(item.GetLength(), static_cast<int64_t>(b.size()));
   EXPECT_EQ(item.GetCurrentLength(), static_cast<int64_t>(b.size()));
   EXPECT_TRUE(Stored("B.txt") == b);
+}
+
+TEST(TransferPaces, ARateUnderTheMinimumOverAWindowOrAPassedDeadlineStopsTheTransfer) {
+  using std::chrono::milliseconds;
+  using Verdict = TransferPace::Verdict;
+  const DownloadClock::time_point t0{};
+  struct Check {
+    int atMs;
+    int64_t received;
+    Verdict expected;
+  };
+  const struct {
+    const char* what;
+    TransferPace::Rule rule;
+    std::vector<Check> checks;
+  } cases[] = {
+      {"no rule", {}, {{0, 0, Verdict::Go}, {3600000, 0, Verdict::Go}}},
+      {"a window that kept the rate starts the next",
+       {100, milliseconds(1000)},
+       {{999, 0, Verdict::Go}, {1000, 100, Verdict::Go}, {1500, 100, Verdict::Go}, {2000, 150, Verdict::TooSlow}}},
+      {"2 bytes/s against 100 bytes/s", {100, milliseconds(1000)}, {{1000, 2, Verdict::TooSlow}}},
+      {"a late check measures the time that passed",
+       {100, milliseconds(1000)},
+       {{3000, 250, Verdict::TooSlow}}},
+      {"once stopped, stays stopped",
+       {100, milliseconds(1000)},
+       {{1000, 0, Verdict::TooSlow}, {1001, 1000000, Verdict::TooSlow}}},
+      {"deadline", {0, milliseconds(0), t0 + milliseconds(500)},
+       {{499, 0, Verdict::Go}, {500, 0, Verdict::PastDeadline}}},
+      {"deadline before rate", {100, milliseconds(100), t0 + milliseconds(100)}, {{100, 0, Verdict::PastDeadline}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TransferPace pace(c.rule, t0);
+    for (const auto& check : c.checks) {
+      EXPECT_EQ(pace.Check(t0 + milliseconds(check.atMs), check.received), check.expected) << check.atMs;
+    }
+  }
+}
+
+TEST_F(Download, LimitsOfSizeRateAndTimeFailTheDownloadAndLeaveTheFolderAsItWas) {
+  const int64_t mib = 1 << 20;
+  DownloadLimits small;
+  small.maxFileBytes = mib;
+  small.maxPackageBytes = 3 * mib / 2;
+  const std::string exact(mib, 'x'), over(mib + 1, 'o'), slow(1000, 's'), paced(1000000, 'p');
+  struct Case {
+    const char* what;
+    std::vector<std::tuple<std::string, std::string, Serve>> files;  // name, body, how
+    DownloadLimits limits;
+    const char* failure;  // nullptr: the download succeeds
+  };
+  DownloadLimits slowRate = small;
+  slowRate.minBytesPerSecond = 1000;
+  slowRate.rateWindow = std::chrono::milliseconds(200);
+  DownloadLimits shortDeadline = small;
+  shortDeadline.maxFileBytes = shortDeadline.maxPackageBytes = 2 * mib;
+  shortDeadline.maxDuration = std::chrono::milliseconds(300);
+  const Case cases[] = {
+      {"a body of exactly the file limit", {{"A.ab", exact, Serve::Whole}}, small, nullptr},
+      {"an endless body without a length", {{"A.ab", "unused", Serve::Endless}}, small, "over"},
+      {"an announced body over the file limit", {{"A.ab", over, Serve::Whole}}, small, "over"},
+      {"files over the package limit together",
+       {{"A.ab", exact, Serve::Whole}, {"B.ab", exact, Serve::Whole}}, small, "package limit"},
+      {"2 bytes every 50 ms", {{"A.ab", slow, Serve::Trickle}}, slowRate, "bytes/s"},
+      {"a body that outlasts the download's time", {{"A.ab", paced, Serve::Paced}}, shortDeadline, "deadline"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PackageServer server;
+    std::filesystem::remove_all(data.path);
+    Store("A.ab", "old a");
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [name, body, how] : c.files) {
+      server.Put(name, body, how);
+      entries.emplace_back(name, PackageServer::Md5(body));
+    }
+    server.PutSignedConfig(kConfig, ConfigJson(entries));
+    const auto before = Listing();
+    HttpDownloadPackage package(server.BaseUrl(), kConfig, server.PublicKey(), data.path, c.limits);
+    package.StartDownload();
+    RunToEnd(package);
+    if (!c.failure) {
+      EXPECT_TRUE(package.HasFinished()) << package.FailureMessage();
+      EXPECT_TRUE(Stored("A.ab") == exact);
+      continue;
+    }
+    EXPECT_TRUE(package.HasFailed());
+    EXPECT_FALSE(package.HasFinished());
+    EXPECT_NE(package.FailureMessage().find(c.failure), std::string::npos) << package.FailureMessage();
+    EXPECT_EQ(Listing(), before);
+  }
+}
+
+TEST_F(Download, TemporaryFilesNeverTakeTheNameOfAStoredFile) {
+  // "HotFix.dll.temp" is a package file of its own, current and untouched by the download.
+  for (const bool fails : {true, false}) {
+    SCOPED_TRACE(fails ? "failed download" : "download");
+    PackageServer server;
+    std::filesystem::remove_all(data.path);
+    Store("HotFix.dll.temp", "another file");
+    server.Put("HotFix.dll", "new script");
+    server.PutSignedConfig(kConfig, ConfigJson({{"HotFix.dll", PackageServer::Md5(fails ? "other" : "new script")},
+                                                {"HotFix.dll.temp", PackageServer::Md5("another file")}}));
+    HttpDownloadPackage package(server.BaseUrl(), kConfig, server.PublicKey(), data.path);
+    package.StartDownload();
+    RunToEnd(package);
+    EXPECT_EQ(package.HasFailed(), fails) << package.FailureMessage();
+    EXPECT_EQ(Stored("HotFix.dll.temp"), "another file");
+  }
+}
+
+TEST_F(Download, AFailedUpdateLeavesTheStoredPackageExactlyAsItWasAndLoadable) {
+  StoreOldPackage();
+  const auto before = Listing();
+  // The new hot-fix module arrives whole; the bundle after it does not.
+  server.Put("HotFix.dll", "new script");
+  server.Put("Bundle.ab", "new bundle", Serve::CutOff);
+  const std::string next = ConfigJson({{"HotFix.dll", PackageServer::Md5("new script")},
+                                       {"Bundle.ab", PackageServer::Md5("new bundle")}}, 2);
+  server.PutSignedConfig(kConfig, next);
+  auto failed = Package();
+  failed->StartDownload();
+  RunToEnd(*failed);
+  ASSERT_TRUE(failed->HasFailed());
+  EXPECT_EQ(Listing(), before);
+  EXPECT_EQ(VerifiedFile("HotFix.dll"), "old script");
+  EXPECT_EQ(VerifiedFile("Bundle.ab"), "old bundle");
+
+  // Once the server is mended the next download switches to the whole new package.
+  server.Put("Bundle.ab", "new bundle");
+  auto mended = Package();
+  mended->StartDownload();
+  RunToEnd(*mended);
+  ASSERT_TRUE(mended->HasFinished()) << mended->FailureMessage();
+  EXPECT_EQ(VerifiedFile("HotFix.dll"), "new script");
+  EXPECT_EQ(VerifiedFile("Bundle.ab"), "new bundle");
+  EXPECT_EQ(Stored(kConfig), next);
+  EXPECT_FALSE(Exists(std::string(PackageFileName::PrivateFolder)));
+}
+
+TEST_F(Download, AStagedPackageBecomesCurrentOnlyOnceItsSwitchIsMarked) {
+  StoreOldPackage();
+  // What a download leaves when it stops between staging and finishing the switch.
+  const PackageStore store(data.path);
+  const std::string next = ConfigJson({{"HotFix.dll", PackageServer::Md5("new script")},
+                                       {"Bundle.ab", PackageServer::Md5("old bundle")}}, 2);
+  const auto stage = [&] {
+    TempFolder::Write(store.StagedPath("HotFix.dll"), "new script");
+    TempFolder::Write(store.StagedPath(kConfig), next);
+    TempFolder::Write(store.StagedPath(std::string(kConfig) + ".sig"), server.Sign(next));
+  };
+  stage();
+  EXPECT_EQ(VerifiedFile("HotFix.dll"), "old script") << "unmarked: the stored package stays current";
+
+  stage();
+  TempFolder::Write(store.MarkerPath(), "");
+  EXPECT_EQ(VerifiedFile("HotFix.dll"), "new script") << "marked: loading finishes the switch";
+  EXPECT_EQ(VerifiedFile("Bundle.ab"), "old bundle");
+  EXPECT_EQ(Stored(kConfig), next);
+  EXPECT_FALSE(Exists(std::string(PackageFileName::PrivateFolder)));
 }

@@ -1,13 +1,16 @@
 #pragma once
 // A loopback HTTP server for the download tests: serves files from a table, signs
 // the package config with a key pair of its own, and can cut a body short, leave
-// out the length or answer 404.
+// out the length, answer 404, send slowly or send without end. Slow and endless
+// bodies stop as soon as the client goes away.
 #include <httplib.h>
 #include <sodium.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,7 +18,16 @@
 #include "framework/MD5Tool.h"
 #include "services/download/PackageSignature.h"
 
-enum class Serve { Whole, NoLength, CutOff, CutOffOnce, Missing };
+enum class Serve {
+  Whole,
+  NoLength,
+  CutOff,
+  CutOffOnce,
+  Missing,
+  Trickle,  // no length, 2 bytes every 50 ms
+  Paced,    // announced length, 2000 bytes every 20 ms
+  Endless,  // no length, 64 KiB blocks for ever
+};
 
 class PackageServer {
  public:
@@ -41,10 +53,13 @@ class PackageServer {
   }
   // The config and its detached signature, under name and name + ".sig".
   void PutSignedConfig(const std::string& name, const std::string& json) {
+    Put(name, json);
+    Put(name + ".sig", Sign(json));
+  }
+  std::string Sign(const std::string& json) const {
     unsigned char sig[crypto_sign_BYTES];
     crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(json.data()), json.size(), m_SecretKey);
-    Put(name, json);
-    Put(name + ".sig", std::string(reinterpret_cast<char*>(sig), sizeof sig));
+    return std::string(reinterpret_cast<char*>(sig), sizeof sig);
   }
   int Requests(const std::string& name) {
     std::lock_guard lock(m_Lock);
@@ -96,7 +111,35 @@ class PackageServer {
                                    return offset == 0;  // then the connection drops
                                  });
         break;
+      case Serve::Trickle:
+        res.set_chunked_content_provider("application/octet-stream", Slowly(body, 2, 50, true));
+        break;
+      case Serve::Paced:
+        res.set_content_provider(body->size(), "application/octet-stream",
+                                 [send = Slowly(body, 2000, 20, false)](size_t offset, size_t, httplib::DataSink& sink) {
+                                   return send(offset, sink);
+                                 });
+        break;
+      case Serve::Endless:
+        res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+          static const std::string block(64 * 1024, 'e');
+          return sink.write(block.data(), block.size());
+        });
+        break;
     }
+  }
+
+  // Sends the body `step` bytes at a time, one step every `ms` milliseconds; a
+  // chunked body ends with done, one of announced length by reaching it.
+  static std::function<bool(size_t, httplib::DataSink&)> Slowly(std::shared_ptr<std::string> body, size_t step,
+                                                                int ms, bool chunked) {
+    return [body, step, ms, chunked](size_t offset, httplib::DataSink& sink) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      const size_t n = std::min(step, body->size() - offset);
+      if (!sink.write(body->data() + offset, n)) return false;
+      if (chunked && offset + n >= body->size()) sink.done();
+      return true;
+    };
   }
 
   httplib::Server m_Server;
