@@ -4,18 +4,13 @@
 #include <system_error>
 #include <vector>
 
+#include "framework/DebugHandler.h"
 #include "framework/FileTool.h"
 #include "services/download/PackageFileName.h"
 
 namespace Corvane {
 
 namespace {
-
-// The download worker and a loader may finish the same switch at once.
-std::mutex& SwitchLock() {
-  static std::mutex lock;
-  return lock;
-}
 
 std::vector<std::filesystem::path> StagedFiles(const std::filesystem::path& stage, std::error_code& ec) {
   std::vector<std::filesystem::path> files;
@@ -28,6 +23,13 @@ std::vector<std::filesystem::path> StagedFiles(const std::filesystem::path& stag
 }
 
 }  // namespace
+
+std::mutex& PackageStore::SwitchLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+void PackageStore::LogSwitchFailure(const std::string& error) { DebugHandler::LogError("Package switch: " + error); }
 
 PackageStore::PackageStore(std::filesystem::path dataFolder)
     : m_Data(std::move(dataFolder)), m_Private(m_Data / PackageFileName::PrivateFolder) {}
@@ -44,20 +46,25 @@ void PackageStore::Discard() {
 }
 
 bool PackageStore::Switch(std::string& error) {
-  {
-    std::lock_guard lock(SwitchLock());
-    if (!FileTool::SaveDataToFile(MarkerPath(), {})) {
-      error = "cannot mark the switch to the new package";
-      return false;
-    }
+  std::lock_guard lock(SwitchLock());
+  if (!FileTool::SaveDataToFile(MarkerPath(), {})) {
+    error = "cannot mark the switch to the new package";
+    return false;
   }
-  return FinishSwitch(error);
+  return FinishSwitchLocked(error);
 }
 
 bool PackageStore::FinishSwitch(std::string& error) {
   std::lock_guard lock(SwitchLock());
+  return FinishSwitchLocked(error);
+}
+
+bool PackageStore::FinishSwitchLocked(std::string& error) {
   std::error_code ec;
-  if (!std::filesystem::exists(MarkerPath(), ec)) return !ec;
+  if (!std::filesystem::exists(MarkerPath(), ec)) {
+    if (ec) error = "cannot look for " + MarkerPath().string() + ": " + ec.message();
+    return !ec;
+  }
   const auto files = StagedFiles(StageFolder(), ec);
   for (const auto& name : files) {
     if (ec) break;

@@ -7,8 +7,9 @@
 // a marker file is put in place by a rename, and from then on the staged package is
 // the current one. FinishSwitch moves the staged files to their names and removes
 // the private folder; it runs again after a crash, so whoever reads the stored
-// package calls it first.
+// package does so through ReadCurrent.
 #include <filesystem>
+#include <mutex>
 #include <string>
 
 namespace Corvane {
@@ -34,8 +35,22 @@ class PackageStore {
   bool Switch(std::string& error);
   // Moves a marked staged package into place; nothing without a marker.
   bool FinishSwitch(std::string& error);
+  // Runs read on the current package: a marked switch is finished first, and no
+  // switch moves files while read runs. A switch that cannot be finished is logged.
+  template <class Read>
+  auto ReadCurrent(Read read) {
+    std::lock_guard lock(SwitchLock());
+    std::string error;
+    if (!FinishSwitchLocked(error)) LogSwitchFailure(error);
+    return read();
+  }
 
  private:
+  // The download worker and a loader may reach the same switch at once.
+  static std::mutex& SwitchLock();
+  static void LogSwitchFailure(const std::string& error);
+  bool FinishSwitchLocked(std::string& error);
+
   std::filesystem::path m_Data;
   std::filesystem::path m_Private;
 };

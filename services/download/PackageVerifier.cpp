@@ -9,14 +9,12 @@
 
 namespace Corvane {
 
-std::optional<PackageConfig> PackageVerifier::LoadVerifiedConfig(const std::filesystem::path& folder,
-                                                                 const std::string& configName,
-                                                                 const PackageSignature::PublicKey& key) {
+namespace {
+
+std::optional<PackageConfig> LoadConfig(const std::filesystem::path& folder, const std::string& configName,
+                                        const PackageSignature::PublicKey& key) {
   const auto configPath = PackageFileName::Resolve(folder, configName);
   if (!configPath) return std::nullopt;
-  // A switch to a new package that was marked but not finished makes it the current one.
-  std::string error;
-  if (!PackageStore(folder).FinishSwitch(error)) DebugHandler::LogError("Package switch: " + error);
   const auto config = FileTool::GetDataFromFile(*configPath);
   const auto signature = FileTool::GetDataFromFile(configPath->string() + PackageSignature::SignatureExt);
   if (!config || !signature || !PackageSignature::Verify(*config, *signature, key)) {
@@ -31,11 +29,9 @@ std::optional<PackageConfig> PackageVerifier::LoadVerifiedConfig(const std::file
   }
 }
 
-std::optional<std::vector<uint8_t>> PackageVerifier::ReadVerifiedFile(const std::filesystem::path& folder,
-                                                                      const std::string& configName,
-                                                                      const PackageSignature::PublicKey& key,
-                                                                      const std::string& fileName) {
-  const auto config = LoadVerifiedConfig(folder, configName, key);
+std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& folder, const std::string& configName,
+                                             const PackageSignature::PublicKey& key, const std::string& fileName) {
+  const auto config = LoadConfig(folder, configName, key);
   if (!config) return std::nullopt;
   const PackageConfig::PackageItem* item = config->Find(fileName);
   const auto path = PackageFileName::Resolve(folder, fileName);
@@ -49,6 +45,22 @@ std::optional<std::vector<uint8_t>> PackageVerifier::ReadVerifiedFile(const std:
     return std::nullopt;
   }
   return bytes;
+}
+
+}  // namespace
+
+std::optional<PackageConfig> PackageVerifier::LoadVerifiedConfig(const std::filesystem::path& folder,
+                                                                 const std::string& configName,
+                                                                 const PackageSignature::PublicKey& key) {
+  return PackageStore(folder).ReadCurrent([&] { return LoadConfig(folder, configName, key); });
+}
+
+std::optional<std::vector<uint8_t>> PackageVerifier::ReadVerifiedFile(const std::filesystem::path& folder,
+                                                                      const std::string& configName,
+                                                                      const PackageSignature::PublicKey& key,
+                                                                      const std::string& fileName) {
+  // Config and file from the same package: no switch runs in between.
+  return PackageStore(folder).ReadCurrent([&] { return ReadFile(folder, configName, key, fileName); });
 }
 
 }  // namespace Corvane

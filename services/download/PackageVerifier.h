@@ -17,7 +17,8 @@ class PackageVerifier {
   PackageVerifier() = delete;
 
   // The stored config when its stored signature is valid for the key and it parses.
-  // A marked switch to a staged package is finished first (see PackageStore).
+  // Both read the current package (PackageStore::ReadCurrent): a marked switch to a
+  // staged package is finished first.
   static std::optional<PackageConfig> LoadVerifiedConfig(const std::filesystem::path& folder,
                                                          const std::string& configName,
                                                          const PackageSignature::PublicKey& key);
