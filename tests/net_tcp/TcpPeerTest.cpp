@@ -104,6 +104,9 @@ TEST_F(TcpPeerTest, TowardAServerThatNeverReadsSendsStopAtTheRingsBound) {
   constexpr std::size_t bound = 64 * 1024, frame = 16 * 1024;
   peer.MaxSendBuffered(bound);
   const int fd = ConnectAndAccept();
+  // A small fixed receive buffer: the kernel then takes a few kilobytes and no more.
+  const int small = 4096;
+  ASSERT_EQ(::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
   const Bytes payload(frame - 4, 0x5a);
 
   std::size_t accepted = 0, refusedRun = 0, mostWaiting = 0;
@@ -119,7 +122,7 @@ TEST_F(TcpPeerTest, TowardAServerThatNeverReadsSendsStopAtTheRingsBound) {
   }
   ASSERT_EQ(refusedRun, 50u);
   EXPECT_LE(mostWaiting, bound);
-  EXPECT_LE(accepted * frame, bound + 8 * 1024 * 1024);  // the rest sits in the kernel's buffers
+  EXPECT_LE(accepted * frame, bound + 1024 * 1024);  // the rest sits in the kernel's buffers
   const auto logged = warnings();
   EXPECT_GE(logged, 1);
   for (int i = 0; i < 100; ++i) EXPECT_FALSE(peer.Send(payload));
