@@ -8,6 +8,10 @@ namespace Corvane {
 ByteBlockBuffer::ByteBlockBuffer(int32_t size)
     : m_Size(size), m_LinkedList(1, Block(static_cast<std::size_t>(size))), m_Reader(*this), m_Writer(*this) {}
 
+IByteBlockBuffer::BlockList::iterator ByteBlockBuffer::Next(BlockList::iterator node) {
+  return ++node == m_LinkedList.end() ? m_LinkedList.begin() : node;
+}
+
 bool ByteBlockBuffer::IsReaderAndWriterInSameNode() {
   std::lock_guard lock(m_Locker);
   return m_Reader.GetNode() == m_Writer.GetNode();
@@ -22,6 +26,15 @@ IByteBlockBuffer::Block ByteBlockBuffer::CreateBlock() {
 IByteBlockBuffer::BlockList::iterator ByteBlockBuffer::InsertBlockAfter(BlockList::iterator node) {
   std::lock_guard lock(m_Locker);
   return m_LinkedList.insert(std::next(node), CreateBlock());
+}
+
+// The writer never enters the reader's block from behind, so the blocks from the
+// reader's to the writer's hold exactly the waiting bytes.
+std::size_t ByteBlockBuffer::Length() {
+  std::lock_guard lock(m_Locker);
+  std::size_t full = 0;
+  for (auto it = m_Reader.GetNode(); it != m_Writer.GetNode(); it = Next(it)) full += static_cast<std::size_t>(m_Size);
+  return full + static_cast<std::size_t>(m_Writer.Position()) - static_cast<std::size_t>(m_Reader.Position());
 }
 
 std::vector<uint8_t> ByteBlockBuffer::ReadAllBytes() {
@@ -44,11 +57,7 @@ void ByteBlockBuffer::ReadAllBytes(std::vector<uint8_t>& out) {
     return;
   }
   out.insert(out.end(), readerNode->begin() + readerPos, readerNode->end());
-  auto next = [this](BlockList::iterator it) {
-    ++it;
-    return it == m_LinkedList.end() ? m_LinkedList.begin() : it;
-  };
-  for (auto it = next(readerNode); it != writerNode; it = next(it)) out.insert(out.end(), it->begin(), it->end());
+  for (auto it = Next(readerNode); it != writerNode; it = Next(it)) out.insert(out.end(), it->begin(), it->end());
   out.insert(out.end(), writerNode->begin(), writerNode->begin() + writerPos);
   m_Reader.SetNode(writerNode);
   m_Reader.Position(0);

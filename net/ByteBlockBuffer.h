@@ -26,6 +26,8 @@ class ByteBlockBuffer : public IByteBlockBuffer {
 
   int32_t Size() const override { return m_Size; }
   int32_t Count() const override { return m_Count; }
+  // Bytes written and not yet read.
+  std::size_t Length();
   BlockList& LinkedList() override { return m_LinkedList; }
   ReadOperator& Reader() override { return m_Reader; }
   WriteOperator& Writer() override { return m_Writer; }
@@ -40,6 +42,8 @@ class ByteBlockBuffer : public IByteBlockBuffer {
   Block CreateBlock() override;
   // Inserts a fresh block right after node and returns it.
   BlockList::iterator InsertBlockAfter(BlockList::iterator node);
+  // The block after node, the first after the last.
+  BlockList::iterator Next(BlockList::iterator node);
 
   std::recursive_mutex& Locker() noexcept { return m_Locker; }
 

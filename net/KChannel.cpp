@@ -45,6 +45,7 @@ void KChannel::Connect() {
 void KChannel::Accept() {
   // Paced like the SYN: once per resend interval, not on every tick.
   lastRecvTime = m_Service.TimeNow();
+  ++m_Answers;
   m_Send_Ms.resize(KcpDatagram::AckLength);
   m_Send_Ms[0] = static_cast<char>(KcpProtocalType::ACK);
   KcpDatagram::WriteId(&m_Send_Ms[1], LocalConn());
@@ -161,8 +162,8 @@ void KChannel::Update() {
   if (now - lastRecvTime >= NetConstants::Kcp_ReConnect) {
     if (GetChannelType() == ChannelType::Connect) {
       Connect();
-    } else {
-      Accept();
+    } else if (m_Answers < NetConstants::Kcp_MaxAcceptAnswers) {
+      Accept();  // bounded: the SYN's sender may be spoofed, and this answers it
     }
   }
 }

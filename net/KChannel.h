@@ -78,6 +78,7 @@ class KChannel final : public AChannel {
   std::uint32_t lastRecvTime = 0;
   std::uint32_t createTime = 0;
   std::uint32_t m_RemoteConn = 0;
+  int m_Answers = 0;  // ACKs sent by an accept side
   std::vector<char> m_Receive_Ms;
   std::vector<char> m_Send_Ms;
   KcpOutput m_kcp_output;

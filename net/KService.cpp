@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 
+#include "framework/DebugHandler.h"
 #include "net/KcpDatagram.h"
-#include "net/NetConstants.h"
 #include "net/NetworkHelper.h"
 
 namespace Corvane {
@@ -73,6 +74,7 @@ void KService::Update() {
   if (m_IsDisposed) return;
   m_TimeNow = static_cast<std::uint32_t>(m_Clock.NowMs() - StartTime);
   Recv();
+  ReportDroppedSyns();
   for (auto& [id, channel] : localConnChannels) channel->Update();
   while (!removedChannels.empty()) {
     const std::int64_t id = removedChannels.front();
@@ -100,15 +102,9 @@ void KService::HandleDatagram(const char* data, std::size_t length, const IPEndP
   const auto datagram = KcpDatagram::Parse(data, length);
   if (!datagram) return;
   switch (datagram->type) {
-    case KcpProtocalType::SYN: {
-      if (!m_IsServer || waitConnectChannels.count(datagram->senderId) != 0) return;
-      const std::uint32_t conn = ++m_IdGenerater;
-      auto channel = std::make_shared<KChannel>(conn, datagram->senderId, socket, from, *this);
-      localConnChannels[conn] = channel;
-      waitConnectChannels[datagram->senderId] = channel;
-      OnAccept(channel);
+    case KcpProtocalType::SYN:
+      if (m_IsServer && waitConnectChannels.count(datagram->senderId) == 0) AcceptSyn(datagram->senderId, from);
       return;
-    }
     case KcpProtocalType::ACK: {
       KChannel* channel = GetKChannel(datagram->receiverId);
       if (channel != nullptr && channel->RemoteEndPoint == from) channel->HandleConnnect(datagram->senderId);
@@ -128,6 +124,31 @@ void KService::HandleDatagram(const char* data, std::size_t length, const IPEndP
       return;
     }
   }
+}
+
+// Each half-open channel is kept for the handshake window and answers the SYN's
+// sender, who may be spoofed: the cap bounds both the memory and the answers.
+void KService::AcceptSyn(std::uint32_t remoteConn, const IPEndPoint& from) {
+  if (waitConnectChannels.size() >= m_MaxHalfOpen) {
+    ++m_DroppedSyns;
+    ++m_UnreportedSyns;
+    return;
+  }
+  const std::uint32_t conn = ++m_IdGenerater;
+  auto channel = std::make_shared<KChannel>(conn, remoteConn, socket, from, *this);
+  localConnChannels[conn] = channel;
+  waitConnectChannels[remoteConn] = channel;
+  OnAccept(channel);
+}
+
+void KService::ReportDroppedSyns() {
+  if (m_UnreportedSyns == 0) return;
+  if (m_LastDropReport && m_TimeNow - *m_LastDropReport < NetConstants::Kcp_DropReportMs) return;
+  DebugHandler::LogWarning("KService dropped " + std::to_string(m_UnreportedSyns) + " SYNs (" +
+                           std::to_string(m_DroppedSyns) + " in all): the " + std::to_string(m_MaxHalfOpen) +
+                           " half-open channels are taken");
+  m_UnreportedSyns = 0;
+  m_LastDropReport = m_TimeNow;
 }
 
 void KService::Output(const char* bytes, int count, std::uint32_t localConn) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "net/KChannel.h"
 #include "net/KcpClock.h"
 #include "net/MultiMap.h"
+#include "net/NetConstants.h"
 #include "net/UdpSocket.h"
 
 namespace Corvane {
@@ -55,6 +57,12 @@ class KService final : public AService {
   bool IsBound() const { return m_Bound; }
   IPEndPoint LocalEndPoint() const { return socket.LocalEndPoint(); }
   std::size_t ChannelCount() const { return localConnChannels.size(); }
+  // Server mode: at most this many channels wait for their first MSG; a SYN past
+  // it is dropped and counted, the count logged at most once a second.
+  std::size_t MaxHalfOpen() const { return m_MaxHalfOpen; }
+  void MaxHalfOpen(std::size_t count) { m_MaxHalfOpen = count; }
+  std::size_t HalfOpenCount() const { return waitConnectChannels.size(); }
+  std::uint64_t DroppedSyns() const { return m_DroppedSyns; }
   // Replaces the random source of connect-side ids (tests make clashes with it).
   void SetConnIdSource(std::function<std::uint32_t()> source) { m_ConnIdSource = std::move(source); }
 
@@ -62,6 +70,8 @@ class KService final : public AService {
   void Recv();
   std::uint32_t NextConnId();
   bool IsRemoving(std::int64_t id) const;
+  void AcceptSyn(std::uint32_t remoteConn, const IPEndPoint& from);
+  void ReportDroppedSyns();
 
   static std::atomic<KService*> s_Instance;
 
@@ -77,6 +87,10 @@ class KService final : public AService {
   std::deque<std::int64_t> removedChannels;
   std::map<std::uint32_t, std::shared_ptr<KChannel>> waitConnectChannels;
   std::function<std::uint32_t()> m_ConnIdSource;
+  std::size_t m_MaxHalfOpen = NetConstants::Kcp_MaxHalfOpen;
+  std::uint64_t m_DroppedSyns = 0;
+  std::uint64_t m_UnreportedSyns = 0;
+  std::optional<std::uint32_t> m_LastDropReport;
   // The schedule of channel updates by time, which nothing drives: every channel is
   // updated on every tick.
   std::set<std::int64_t> updateChannels;

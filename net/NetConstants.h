@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace Corvane {
@@ -14,6 +15,10 @@ struct NetConstants {
   static constexpr int Kcp_MaxWaitSnd = 2048;      // segments waiting in KCP before sends drop
   static constexpr int Kcp_MaxWaitConnect = 2048;  // messages held for the connect answer
   static constexpr int Kcp_MaxRecvPerTick = 256;   // datagrams read per service tick
+  // Server mode: channels made for a SYN and not yet connected; SYNs past it drop.
+  static constexpr std::size_t Kcp_MaxHalfOpen = 128;
+  static constexpr int Kcp_MaxAcceptAnswers = 5;          // ACKs one half-open channel sends
+  static constexpr std::uint32_t Kcp_DropReportMs = 1000;  // at most one dropped-SYN line per this
 };
 
 }  // namespace Corvane

@@ -62,6 +62,7 @@ void TcpNetWorkManager::Update(float elapseSeconds, float realElapseSeconds) {
   m_TcpPack_Queue.Switch();
   while (!m_TcpPack_Queue.Empty()) {
     MsgBase::Handle msg = m_TcpPack_Queue.Pop();
+    m_UnansweredSince.reset();
     CloseJuHuaUI();
     // Recycled when the handle goes, also when a handler throws.
     EventMsgPool().FireEvent(msg->Head().m_msgid, msg.get(), nullptr);
@@ -75,15 +76,33 @@ void TcpNetWorkManager::TcpPeerReceive(std::span<const uint8_t> payload) {
 }
 
 void TcpNetWorkManager::TcpPeerException(const std::exception& error) {
+  LinkDropped(std::string("lobby link error: ") + error.what());
+}
+
+void TcpNetWorkManager::LinkDropped(const std::string& why) {
   if (m_TcpPeer) m_TcpPeer->EPeerState(EPeerState::EDisConnect);
-  DebugHandler::LogWarning(std::string("lobby link error: ") + error.what());
+  DebugHandler::LogWarning(why);
   m_SocketErrorPending = true;
+}
+
+std::chrono::milliseconds TcpNetWorkManager::SilenceLimit() const {
+  return m_SilenceLimit.value_or(std::chrono::seconds(GameConstant::Instance().TTcpCheckPing) * SilentChecks);
+}
+
+bool TcpNetWorkManager::IsSilent() const {
+  constexpr int64_t ticksPerMs = 10'000;
+  return m_UnansweredSince && NowTicks() - *m_UnansweredSince >= SilenceLimit().count() * ticksPerMs;
 }
 
 void TcpNetWorkManager::CheckPing(void* /*sender*/, void* /*param*/) {
   if (!m_TcpPeer) return;
   if (m_TcpPeer->IsConnected()) {
-    if (IsAutoPing()) Ping_Msg_Send();
+    if (!IsAutoPing()) return;
+    if (IsSilent()) {
+      LinkDropped("lobby link silent: pings unanswered for " + std::to_string(SilenceLimit().count()) + " ms");
+      return;
+    }
+    Ping_Msg_Send();
     return;
   }
   CloseJuHuaUI();
@@ -108,6 +127,7 @@ void TcpNetWorkManager::StartAutoConnect() {
 
 // A port that is not a number raises std::invalid_argument, as the config is wrong.
 void TcpNetWorkManager::ConnectToLobby() {
+  m_UnansweredSince.reset();
   auto config = Config();
   m_TcpPeer->Connect(config->ServerIp.value_or(""), std::stoi(config->ServerPort.value_or("")));
 }
@@ -137,8 +157,11 @@ void TcpNetWorkManager::OpenJuHuaUI() { m_JuHuaWindow->Open(); }
 void TcpNetWorkManager::Ping_Msg_Send() {
   if (!m_TcpPeer) return;
   GameMain::Msg::Ping_Msg ping;
-  ping.set_time(NowTicks());
-  m_TcpPeer->Send(MsgBase::CreateMsgBase(NetMsgEnum::Ping_Msg, std::move(ping)));
+  const int64_t now = NowTicks();
+  ping.set_time(now);
+  if (m_TcpPeer->Send(MsgBase::CreateMsgBase(NetMsgEnum::Ping_Msg, std::move(ping))) && !m_UnansweredSince) {
+    m_UnansweredSince = now;
+  }
 }
 
 TimeTriggerRoot<TriggerManager>& TcpNetWorkManager::Triggers() {

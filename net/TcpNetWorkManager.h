@@ -2,12 +2,15 @@
 // The lobby link's manager module. Received frames cross from the receive thread
 // to the main thread through a switch queue and are fired by id in the module
 // update; the link is checked every 5 s (reconnecting when auto-connect is on),
-// re-established a few frames after a socket error or the server's 101, and the
-// busy window is shown while a lock message waits for any answer.
+// re-established a few frames after a socket error, the server's 101 or pings that
+// go unanswered for the silence limit, and the busy window is shown while a lock
+// message waits for any answer.
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -27,6 +30,8 @@ class TcpNetWorkManager : public NetWorkManagerBase {
  public:
   static constexpr int ReConnectFrames = 5;
   static constexpr int PingAfterErrorFrames = 10;
+  // Check periods a ping may go unanswered before the link counts as dropped.
+  static constexpr int SilentChecks = 3;
 
   using GameConfigSource = std::function<std::shared_ptr<const GameConfig>()>;
   using TriggerRootSource = std::function<Corvane::TimeTriggerRoot<TriggerManager>&()>;
@@ -62,6 +67,11 @@ class TcpNetWorkManager : public NetWorkManagerBase {
   void SetGameConfigSource(GameConfigSource source) { m_GameConfigSource = std::move(source); }
   // The busy window (a stand-in until the UI sets its own).
   void SetJuHuaWindow(std::shared_ptr<IJuHuaWindow> window);
+  // How long pings may go unanswered (counted from the first unanswered one, on the
+  // ticks clock) before the link is dropped and reconnected as after a socket
+  // error; SilentChecks check periods unless set. Any received message answers.
+  std::chrono::milliseconds SilenceLimit() const;
+  void SilenceLimit(std::chrono::milliseconds limit) { m_SilenceLimit = limit; }
   // The scheduler of the reconnect triggers (the trigger manager's unless set).
   void SetTriggerRootSource(TriggerRootSource source) { m_TriggerRootSource = std::move(source); }
 
@@ -71,6 +81,9 @@ class TcpNetWorkManager : public NetWorkManagerBase {
   Corvane::TimeTriggerRoot<TriggerManager>& Triggers();
   std::shared_ptr<const GameConfig> Config();
   void ConnectToLobby();
+  // Marks the link down and has the next update reconnect it. Any thread.
+  void LinkDropped(const std::string& why);
+  bool IsSilent() const;
 
   std::unique_ptr<Corvane::TcpPeer> m_TcpPeer;
   SwitchQueue<MsgBase::Handle> m_TcpPack_Queue{16};
@@ -80,6 +93,9 @@ class TcpNetWorkManager : public NetWorkManagerBase {
   TriggerRootSource m_TriggerRootSource;
   // Set by a worker that saw a socket error; the main thread does the rest.
   std::atomic<bool> m_SocketErrorPending{false};
+  // Main thread: ticks of the first ping sent since the lobby was last heard from.
+  std::optional<int64_t> m_UnansweredSince;
+  std::optional<std::chrono::milliseconds> m_SilenceLimit;
   // Triggers outliving the module find it gone.
   std::shared_ptr<TcpNetWorkManager*> m_Alive;
 };

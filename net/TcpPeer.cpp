@@ -12,6 +12,7 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "framework/AssertThat.h"
 #include "framework/DebugHandler.h"
@@ -81,6 +82,7 @@ void TcpPeer::InitBlockBuffer() {
   m_SendBuffer = std::make_unique<ByteBlockBuffer>(BlockSize);
   m_ReceiveBuffer = std::make_unique<ByteBlockBuffer>(BlockSize);
   m_ReceiveFrameBuffer = std::make_unique<ByteArray>();
+  m_SendRefusing = false;
 }
 
 void TcpPeer::Connect(const std::string& ip, int port) {
@@ -166,7 +168,7 @@ bool TcpPeer::Send(std::span<const uint8_t> bytes) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) return false;
   {
     std::lock_guard lock(SendLocker);
-    if (!m_SendBuffer) return false;
+    if (!m_SendBuffer || !HasSendRoom(bytes.size() + 4)) return false;
     const auto n = static_cast<uint32_t>(bytes.size());
     const uint8_t prefix[4] = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
                                static_cast<uint8_t>(n >> 24)};
@@ -175,6 +177,25 @@ bool TcpPeer::Send(std::span<const uint8_t> bytes) {
   }
   OnSocketSend.Invoke(bytes);
   return true;
+}
+
+// Under SendLocker. A run of refusals ends once the ring has drained to half its
+// bound, so a ring that hovers at the bound is not logged on every send.
+bool TcpPeer::HasSendRoom(std::size_t frameLength) {
+  const std::size_t waiting = m_SendBuffer->Length();
+  const std::size_t bound = MaxSendBuffered();
+  if (m_SendRefusing && waiting <= bound / 2) m_SendRefusing = false;
+  if (frameLength <= bound && waiting <= bound - frameLength) return true;
+  if (!std::exchange(m_SendRefusing, true)) {
+    DebugHandler::LogWarning("TcpPeer send ring full (" + std::to_string(waiting) + " of " + std::to_string(bound) +
+                             " bytes waiting): sends refused until it drains");
+  }
+  return false;
+}
+
+std::size_t TcpPeer::SendBuffered() {
+  std::lock_guard lock(SendLocker);
+  return m_SendBuffer ? m_SendBuffer->Length() : 0;
 }
 
 void TcpPeer::DisConnect() { EPeerState(Corvane::EPeerState::EDisConnect); }

@@ -41,6 +41,7 @@ class TcpPeer {
   static constexpr int ISocket_TimeOut = 1000;  // ms
   static constexpr int32_t BlockSize = 4096;
   static constexpr std::size_t DefaultMaxFrameLength = 1024 * 1024;
+  static constexpr std::size_t DefaultMaxSendBuffered = 4 * 1024 * 1024;
   static constexpr std::chrono::milliseconds DefaultConnectTimeOut{5000};
 
   using Deliver = std::function<void(std::span<const uint8_t>)>;
@@ -64,8 +65,8 @@ class TcpPeer {
   void Connect(const IPEndPoint& endpoint);
 
   // Frames and queues the payload; false (nothing queued) while the link is down,
-  // or for a payload the length prefix cannot carry. The envelope is recycled in
-  // either case.
+  // for a payload the length prefix cannot carry, or when the frame would take the
+  // send ring past MaxSendBuffered. The envelope is recycled in every case.
   bool Send(MsgBase::Handle msg);
   bool Send(std::span<const uint8_t> bytes);
 
@@ -84,6 +85,12 @@ class TcpPeer {
   // Frames above this length drop the connection instead of being buffered.
   std::size_t MaxFrameLength() const noexcept { return m_MaxFrameLength.load(); }
   void MaxFrameLength(std::size_t length) noexcept { m_MaxFrameLength.store(length); }
+  // Bytes the send ring may hold: a server that stops reading makes sends fail
+  // instead of memory grow. A run of refused sends is logged once.
+  std::size_t MaxSendBuffered() const noexcept { return m_MaxSendBuffered.load(); }
+  void MaxSendBuffered(std::size_t bytes) noexcept { m_MaxSendBuffered.store(bytes); }
+  // Bytes waiting in the send ring (frames with their length prefixes).
+  std::size_t SendBuffered();
   std::chrono::milliseconds ConnectTimeOut() const noexcept { return m_ConnectTimeOut.load(); }
   void ConnectTimeOut(std::chrono::milliseconds t) noexcept { m_ConnectTimeOut.store(t); }
 
@@ -107,13 +114,16 @@ class TcpPeer {
   void MarkDown();
   void CloseSocket();
   void RaiseException(const std::exception& e);
+  bool HasSendRoom(std::size_t frameLength);
 
   std::atomic<int> m_Socket{-1};
   std::atomic<Corvane::EPeerState> m_EPeerState{Corvane::EPeerState::EDisConnect};
   std::atomic<std::size_t> m_MaxFrameLength{DefaultMaxFrameLength};
+  std::atomic<std::size_t> m_MaxSendBuffered{DefaultMaxSendBuffered};
   std::atomic<std::chrono::milliseconds> m_ConnectTimeOut{DefaultConnectTimeOut};
   std::chrono::steady_clock::time_point m_ConnectDeadline{};  // under SendLocker
   bool m_ConnectPending = false;  // under SendLocker: the current socket's connect is open
+  bool m_SendRefusing = false;    // under SendLocker: a run of refused sends was logged
 
   std::unique_ptr<ByteBlockBuffer> m_SendBuffer;     // under SendLocker
   std::unique_ptr<ByteBlockBuffer> m_ReceiveBuffer;  // under ReceiveLocker

@@ -2,12 +2,17 @@
 // that loses and reorders datagrams.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "net/KService.h"
+#include "net/KcpDatagram.h"
+#include "net/NetConstants.h"
 #include "platform/kcp/ikcp.h"
+#include "tests/framework_utils/ConsoleRecorder.h"
 #include "tests/net_kcp/FakeKcpClock.h"
 #include "tools/testframeserver/FaultProxy.h"
 
@@ -144,6 +149,76 @@ TEST(KServiceServerModeTest, AnAckSentToAnAcceptedChannelChangesNothing) {
   EXPECT_EQ(accepted[0]->LocalConn(), 1001u);
   EXPECT_EQ(accepted[0]->RemoteConn(), 10000u);
   EXPECT_FALSE(accepted[0]->IsConnected());
+}
+
+// SYNs from spoofed senders, handed to the service as its receive loop would: the
+// half-open channels stop at the cap, each answers its sender a bounded number of
+// times, the dropped SYNs are counted and logged at most once a second, and a real
+// client gets in once the flood's channels have given up.
+TEST(KServiceServerModeTest, ASynFloodStopsAtTheHalfOpenCapAndARealClientGetsInLater) {
+  ConsoleRecorder console;
+  const auto dropLines = [&] {
+    auto records = console.Records();
+    return std::count_if(records.begin(), records.end(),
+                         [](const ConsoleRecord& r) { return r.text.find("SYNs") != std::string::npos; });
+  };
+  constexpr std::size_t cap = 16;
+  Testing::FakeKcpClock clock;
+  KService server(IPEndPoint("127.0.0.1", 0), [](const std::shared_ptr<AChannel>&) {}, clock);
+  server.MaxHalfOpen(cap);
+  UdpSocket victim;
+  victim.Bind(IPEndPoint("127.0.0.1", 0));
+  const IPEndPoint spoofed("127.0.0.1", victim.LocalEndPoint().Port());
+  std::map<std::uint32_t, int> acks;  // by the answering channel's id
+  int fins = 0;
+  std::vector<char> buffer(65536);
+  const auto drainVictim = [&] {
+    IPEndPoint from;
+    for (long n; (n = victim.ReceiveFrom(buffer.data(), buffer.size(), from)) >= 0;) {
+      if (n == KcpDatagram::AckLength && buffer[0] == 2) ++acks[KcpDatagram::ReadId(&buffer[1])];
+      if (n == KcpDatagram::FinLength && buffer[0] == 3) ++fins;
+    }
+  };
+  std::uint32_t nextSender = 50000;
+  const auto syn = [&] {
+    char d[KcpDatagram::SynLength] = {1};
+    KcpDatagram::WriteId(&d[1], nextSender++);
+    server.HandleDatagram(d, sizeof d, spoofed);
+  };
+
+  for (std::size_t i = 0; i < 4 * cap; ++i) syn();
+  EXPECT_EQ(server.ChannelCount(), cap);
+  EXPECT_EQ(server.HalfOpenCount(), cap);
+  EXPECT_EQ(server.DroppedSyns(), 3 * cap);
+
+  std::unique_ptr<KService> client;
+  std::shared_ptr<KChannel> channel;
+  std::size_t mostChannels = 0;
+  for (int ms = 1; ms <= 12000 && !(channel && channel->IsConnected()); ++ms) {
+    if (ms <= 2000) syn();  // the flood goes on for 2 s
+    if (ms == 1000) {
+      client = std::make_unique<KService>(clock);
+      channel = client->ConnectChannel(IPEndPoint("127.0.0.1", server.LocalEndPoint().Port()));
+    }
+    clock.Advance(1);
+    server.Update();
+    if (client) client->Update();
+    drainVictim();
+    mostChannels = std::max(mostChannels, server.ChannelCount());
+    if (ms == 1 || ms == 999) {
+      EXPECT_EQ(dropLines(), 1) << ms << " ms";  // counted, not logged per SYN
+    }
+  }
+  ASSERT_TRUE(channel);
+  EXPECT_TRUE(channel->IsConnected());
+  EXPECT_GT(clock.NowMs(), NetConstants::KcpIdleSessionTimeOutMs);  // only after the flood's channels gave up
+  EXPECT_LE(mostChannels, cap);
+  EXPECT_GE(server.DroppedSyns(), 3 * cap + 2000);
+  EXPECT_LE(dropLines(), 13);
+
+  ASSERT_EQ(acks.size(), cap);
+  for (const auto& [id, count] : acks) EXPECT_EQ(count, NetConstants::Kcp_MaxAcceptAnswers) << "channel " << id;
+  EXPECT_EQ(fins, static_cast<int>(cap));  // and one FIN each when it gave up
 }
 
 }  // namespace

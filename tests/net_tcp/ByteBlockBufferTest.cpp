@@ -87,6 +87,33 @@ TEST(ByteBlockBuffer, OperatorsRefuseToMovePastTheDataAndStayPut) {
   EXPECT_EQ(ring.ReadAllBytes().size(), 25u);
 }
 
+TEST(ByteBlockBuffer, LengthCountsTheWaitingBytesAcrossBlocksAndWraps) {
+  struct Case {
+    const char* name;
+    std::size_t written, read;  // through the operators, 3 bytes per read
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"empty", 0, 0, 0},         {"inside one block", 5, 0, 5},   {"one full block", 16, 0, 16},
+      {"over three blocks", 40, 0, 40}, {"partly read", 40, 9, 31}, {"read to the writer", 20, 20, 0},
+  };
+  for (const Case& c : cases) {
+    ByteBlockBuffer ring(16);
+    for (int round = 0; round < 3; ++round) {  // later rounds reuse the blocks freed before
+      ring.WriteAllBytes(Sequence(c.written));
+      for (std::size_t done = 0; done < c.read;) {
+        const auto take = std::min<std::size_t>({3, c.read - done,
+                                                 static_cast<std::size_t>(ring.Reader().GetHowManyCountCanReadInThisBlock())});
+        ring.Reader().MovePosition(static_cast<int32_t>(take));
+        done += take;
+      }
+      EXPECT_EQ(ring.Length(), c.length) << c.name << ", round " << round;
+      ring.ReadAllBytes();
+      EXPECT_EQ(ring.Length(), 0u) << c.name;
+    }
+  }
+}
+
 TEST(ByteArray, ReadTakesFromTheFrontAndRefusesShortReads) {
   ByteArray bytes;
   bytes.Write(std::vector<uint8_t>{1, 2, 3});

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "net/KcpNetWorkManager.h"
@@ -134,6 +137,60 @@ TEST_F(TcpNetWorkManagerTest, MessagesOfOneFrameFireInArrivalOrder) {
   ASSERT_TRUE(WaitUntil([&] { return arrived.load() == 4; }));
   client.Frame();
   EXPECT_EQ(fired, (std::vector<uint32_t>{201, 103, 1709}));
+}
+
+constexpr int64_t kTicksPerSecond = 10'000'000;
+
+bool IsPing(std::span<const uint8_t> frame) { return frame.size() >= 4 && frame[0] == 100 && frame[1] == 0; }
+
+// A lobby that accepts and then never sends: with pinging on, the link is dropped at
+// the first check the silence limit after the first unanswered ping, and reconnected
+// as after a socket error.
+TEST(TcpNetWorkManager, ALobbyThatNeverAnswersIsDroppedAfterTheSilenceLimitAndReconnected) {
+  struct Case {
+    std::optional<std::chrono::milliseconds> limit;
+    int downAtCheck;  // checks 5 s apart, the first sends the first ping
+  };
+  for (const Case c : {Case{std::nullopt, 4}, Case{std::chrono::seconds(7), 3}, Case{std::chrono::seconds(10), 3}}) {
+    const std::string name = c.limit ? std::to_string(c.limit->count()) + " ms" : "default";
+    Testing::LoopbackListener silent;
+    LobbyClient client(silent.Port());
+    int64_t now = 0;
+    client.Manager.SetTicksClock([&] { return now; });
+    if (c.limit) client.Manager.SilenceLimit(*c.limit);
+    client.Manager.IsAutoPing(true);
+    ASSERT_TRUE(client.Connect()) << name;
+    ASSERT_GE(silent.Accept(), 0) << name;
+    int pings = 0, connects = 0;
+    client.Manager.TcpPeer()->OnSocketSend.Add([&](std::span<const uint8_t> f) { pings += IsPing(f) ? 1 : 0; });
+    client.Manager.TcpPeer()->OnConnecting.Add([&] { ++connects; });
+
+    int check = 1;
+    for (; check <= 10 && client.Manager.TcpPeer()->IsConnected(); ++check, now += 5 * kTicksPerSecond) {
+      client.Manager.CheckPing(nullptr, nullptr);
+    }
+    ASSERT_EQ(client.Manager.TcpPeer()->EPeerState(), EPeerState::EDisConnect) << name;
+    EXPECT_EQ(check - 1, c.downAtCheck) << name;
+    EXPECT_EQ(pings, c.downAtCheck - 1) << name;
+    EXPECT_TRUE(client.FramesUntil([&] { return connects == 1; }, 30)) << name;
+    EXPECT_GE(silent.Accept(), 0) << name;  // the new connection
+  }
+}
+
+TEST_F(TcpNetWorkManagerTest, ALobbyThatAnswersItsPingsStaysConnected) {
+  int64_t now = 0;
+  client.Manager.SetTicksClock([&] { return now; });
+  client.Manager.IsAutoPing(true);
+  ASSERT_TRUE(Connect());
+  int pings = 0, answers = 0;
+  client.Manager.TcpPeer()->OnSocketSend.Add([&](std::span<const uint8_t> f) { pings += IsPing(f) ? 1 : 0; });
+  client.Manager.EventMsgPool().AddEvent(100, Listener([&](MsgBase*) { ++answers; }));
+  for (int check = 0; check < 12; ++check, now += 5 * kTicksPerSecond) {
+    client.Manager.CheckPing(nullptr, nullptr);
+    ASSERT_TRUE(client.FramesUntil([&] { return answers == pings; }, 1000)) << "check " << check;
+    EXPECT_TRUE(client.Manager.TcpPeer()->IsConnected()) << "check " << check;
+  }
+  EXPECT_EQ(server.Connections(), 1);
 }
 
 TEST(TcpNetWorkManager, ADownLinkIsRetriedAtEveryCheckWhileAutoConnectIsOn) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/TcpPeer.h"
 #include "protocol/Messages.h"
+#include "tests/framework_utils/ConsoleRecorder.h"
 #include "tests/net_tcp/LoopbackListener.h"
 
 namespace Corvane {
@@ -85,6 +89,48 @@ TEST_F(TcpPeerTest, LargePayloadsCrossManyBlocksInOrder) {
   LoopbackListener::Write(fd, framed);
   ASSERT_TRUE(WaitUntil([&] { return ReceivedCount() == 1; }));
   EXPECT_EQ(received[0], big);
+}
+
+// Toward a server that never reads, the kernel's buffers fill and then the send ring
+// up to its bound: sends fail from there, a run of them is logged once, and the link
+// takes sends again once the server has read.
+TEST_F(TcpPeerTest, TowardAServerThatNeverReadsSendsStopAtTheRingsBound) {
+  ConsoleRecorder console;
+  const auto warnings = [&] {
+    auto records = console.Records();
+    return std::count_if(records.begin(), records.end(),
+                         [](const ConsoleRecord& r) { return r.text.find("send ring full") != std::string::npos; });
+  };
+  constexpr std::size_t bound = 64 * 1024, frame = 16 * 1024;
+  peer.MaxSendBuffered(bound);
+  const int fd = ConnectAndAccept();
+  // A small fixed receive buffer: the kernel then takes a few kilobytes and no more.
+  const int small = 4096;
+  ASSERT_EQ(::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+  const Bytes payload(frame - 4, 0x5a);
+
+  std::size_t accepted = 0, refusedRun = 0, mostWaiting = 0;
+  for (int i = 0; i < 4000 && refusedRun < 50; ++i) {  // 64 MB offered at most
+    if (peer.Send(payload)) {
+      ++accepted;
+      refusedRun = 0;
+    } else {
+      ++refusedRun;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));  // let the worker drain what it can
+    }
+    mostWaiting = std::max(mostWaiting, peer.SendBuffered());
+  }
+  ASSERT_EQ(refusedRun, 50u);
+  EXPECT_LE(mostWaiting, bound);
+  EXPECT_LE(accepted * frame, bound + 1024 * 1024);  // the rest sits in the kernel's buffers
+  const auto logged = warnings();
+  EXPECT_GE(logged, 1);
+  for (int i = 0; i < 100; ++i) EXPECT_FALSE(peer.Send(payload));
+  EXPECT_EQ(warnings(), logged);  // once per run, not per send
+
+  EXPECT_EQ(LoopbackListener::ReadExactly(fd, accepted * frame).size(), accepted * frame);
+  EXPECT_TRUE(WaitUntil([&] { return peer.SendBuffered() == 0; }));
+  EXPECT_TRUE(peer.Send(payload));
 }
 
 TEST_F(TcpPeerTest, FramesFromTheServerArriveAsPayloadsInOrder) {
