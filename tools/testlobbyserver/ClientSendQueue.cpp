@@ -8,6 +8,7 @@ namespace Corvane {
 
 bool ClientSendQueue::Push(std::span<const std::uint8_t> bytes, std::uint32_t gapMs, std::uint64_t nowMs) {
   if (bytes.size() > m_MaxBytes - m_Bytes) return false;
+  if (bytes.empty()) return true;  // a part the socket could never take
   if (m_Parts.empty()) {
     m_DueMs = nowMs + gapMs;
     m_ProgressMs = nowMs;
