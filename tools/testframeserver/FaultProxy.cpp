@@ -28,21 +28,50 @@ void FaultProxy::Admit(Client& client, bool toUpstream, long length, std::uint64
   std::uint64_t due = nowMs + m_Settings.delayMs;
   if (chance(m_Rng) < m_Settings.reorder) due += kReorderHoldMs;
   m_Pending.emplace(due, Pending{&client, toUpstream, std::vector<char>(m_Buffer.begin(), m_Buffer.begin() + length)});
+  ++client.pending;
+}
+
+// The sender's entry, made on its first datagram; null when the table is full.
+FaultProxy::Client* FaultProxy::Sender(const IPEndPoint& from, std::uint64_t nowMs) {
+  auto it = m_Clients.find(from.ToString());
+  if (it == m_Clients.end()) {
+    if (m_Clients.size() >= kMaxClients) return nullptr;
+    auto socket = std::make_unique<UdpSocket>();
+    if (!socket->Bind(IPEndPoint("127.0.0.1", 0))) return nullptr;
+    it = m_Clients.emplace(from.ToString(), Client{from, std::move(socket)}).first;
+  }
+  it->second.lastSentMs = nowMs;
+  return &it->second;
+}
+
+void FaultProxy::ForgetIdle(std::uint64_t nowMs) {
+  std::erase_if(m_Clients, [&](const auto& entry) {
+    const Client& c = entry.second;
+    return c.pending == 0 && nowMs - c.lastSentMs >= m_Settings.senderIdleMs;
+  });
+}
+
+void FaultProxy::Deliver(std::uint64_t nowMs) {
+  while (!m_Pending.empty() && m_Pending.begin()->first <= nowMs) {
+    const Pending& p = m_Pending.begin()->second;
+    if (p.toUpstream) {
+      p.client->upstream->SendTo(p.bytes.data(), p.bytes.size(), m_Upstream);
+    } else {
+      m_Socket.SendTo(p.bytes.data(), p.bytes.size(), p.client->address);
+    }
+    --p.client->pending;
+    ++m_Relayed;
+    m_Pending.erase(m_Pending.begin());
+  }
 }
 
 void FaultProxy::Poll(std::uint64_t nowMs) {
+  ForgetIdle(nowMs);
   for (int i = 0; i < kMaxReadsPerPoll; ++i) {
     IPEndPoint from;
     const long n = m_Socket.ReceiveFrom(m_Buffer.data(), m_Buffer.size(), from);
     if (n < 0) break;
-    auto it = m_Clients.find(from.ToString());
-    if (it == m_Clients.end()) {
-      if (m_Clients.size() >= kMaxClients) continue;
-      auto socket = std::make_unique<UdpSocket>();
-      if (!socket->Bind(IPEndPoint("127.0.0.1", 0))) continue;
-      it = m_Clients.emplace(from.ToString(), Client{from, std::move(socket)}).first;
-    }
-    Admit(it->second, true, n, nowMs);
+    if (Client* client = Sender(from, nowMs)) Admit(*client, true, n, nowMs);
   }
   for (auto& [key, client] : m_Clients) {
     for (int i = 0; i < kMaxReadsPerPoll; ++i) {
@@ -53,16 +82,7 @@ void FaultProxy::Poll(std::uint64_t nowMs) {
       Admit(client, false, n, nowMs);
     }
   }
-  while (!m_Pending.empty() && m_Pending.begin()->first <= nowMs) {
-    const Pending& p = m_Pending.begin()->second;
-    if (p.toUpstream) {
-      p.client->upstream->SendTo(p.bytes.data(), p.bytes.size(), m_Upstream);
-    } else {
-      m_Socket.SendTo(p.bytes.data(), p.bytes.size(), p.client->address);
-    }
-    ++m_Relayed;
-    m_Pending.erase(m_Pending.begin());
-  }
+  Deliver(nowMs);
 }
 
 }  // namespace Corvane

@@ -1,8 +1,9 @@
 #pragma once
 // A UDP relay on 127.0.0.1 between clients and an upstream server that loses,
 // delays, reorders or silences datagrams on a seeded random source. Each client gets
-// its own upstream socket, so the server tells them apart. Driven by Poll with the
-// caller's clock, so a fake clock gives repeatable runs.
+// its own upstream socket, so the server tells them apart; a sender silent for
+// senderIdleMs is forgotten, so a bounded table cannot be filled for good. Driven
+// by Poll with the caller's clock, so a fake clock gives repeatable runs.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@ class FaultProxy {
 
   std::uint64_t Relayed() const { return m_Relayed; }
   std::uint64_t Dropped() const { return m_Dropped; }
+  std::size_t Senders() const { return m_Clients.size(); }
 
  private:
   static constexpr std::size_t kMaxClients = 64;
@@ -35,6 +37,8 @@ class FaultProxy {
   struct Client {
     IPEndPoint address;
     std::unique_ptr<UdpSocket> upstream;
+    std::uint64_t lastSentMs = 0;  // its last datagram to the proxy
+    std::size_t pending = 0;       // its datagrams in m_Pending, either way; it stays while any wait
   };
   struct Pending {
     Client* client;
@@ -43,6 +47,9 @@ class FaultProxy {
   };
 
   void Admit(Client& client, bool toUpstream, long length, std::uint64_t nowMs);
+  Client* Sender(const IPEndPoint& from, std::uint64_t nowMs);
+  void ForgetIdle(std::uint64_t nowMs);
+  void Deliver(std::uint64_t nowMs);
 
   UdpSocket m_Socket;
   bool m_Bound = false;

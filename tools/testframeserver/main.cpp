@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
   app.add_option("--loss", settings.faults.loss, "datagram loss probability")->check(CLI::Range(0.0, 1.0));
   app.add_option("--delay", settings.faults.delayMs, "added delay in ms")->check(CLI::Range(0, 5000));
   app.add_option("--reorder", settings.faults.reorder, "reordering probability")->check(CLI::Range(0.0, 1.0));
+  app.add_option("--sender-idle", settings.faults.senderIdleMs, "forget a sender silent this long, in ms")
+      ->check(CLI::Range(1, 3600000));
   CLI11_PARSE(app, argc, argv);
   settings.maxRunMs = static_cast<std::uint32_t>(seconds * 1000);
 

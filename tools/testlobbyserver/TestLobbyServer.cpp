@@ -29,21 +29,14 @@ std::vector<uint8_t> Prefixed(std::span<const uint8_t> frame) {
   return out;
 }
 
-bool SendAll(int fd, const uint8_t* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::send(fd, data + done, size - done, MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+// Between the parts of a frame written in parts.
+constexpr std::uint32_t kSplitGapMs = 3;
 
 }  // namespace
 
 TestLobbyServer::TestLobbyServer(TestLobbyServerSettings settings) : m_Settings(std::move(settings)) {
-  m_Listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  // Non-blocking, so an accept after a connection was reset in the meantime cannot hang.
+  m_Listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (m_Listener < 0) throw std::system_error(errno, std::generic_category(), "TestLobbyServer socket");
   const int on = 1;
   ::setsockopt(m_Listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -73,38 +66,58 @@ void TestLobbyServer::Stop() {
   if (m_Thread.joinable()) m_Thread.join();
 }
 
-void TestLobbyServer::Run() {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_Settings.maxRunMs);
-  while (!m_Stop.load() && std::chrono::steady_clock::now() < end) {
-    std::vector<std::function<void()>> work;
-    {
-      std::lock_guard lock(m_Lock);
-      work.swap(m_Work);
-    }
-    for (auto& w : work) w();
+std::uint64_t TestLobbyServer::NowMs() {
+  using namespace std::chrono;
+  return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
-    std::vector<pollfd> fds{{m_Listener, POLLIN, 0}};
-    for (auto& c : m_Clients) fds.push_back({c->fd, POLLIN, 0});
-    if (::poll(fds.data(), fds.size(), 5) <= 0) continue;
-    if (fds[0].revents & POLLIN) Accept();
-    for (std::size_t i = 1; i < fds.size(); ++i) {
-      if (fds[i].revents == 0) continue;
-      Client& client = *m_Clients[i - 1];
-      if (!ReadFrom(client)) {
-        ::close(client.fd);
-        client.fd = -1;
-      }
-    }
-    std::erase_if(m_Clients, [](const std::unique_ptr<Client>& c) { return c->fd < 0; });
-    std::lock_guard lock(m_Lock);
-    m_Open = static_cast<int>(m_Clients.size());
-  }
+void TestLobbyServer::Run() {
+  const std::uint64_t end = NowMs() + m_Settings.maxRunMs;
+  while (!m_Stop.load() && NowMs() < end) Turn();
   CloseAll();
   m_Stopped = true;
 }
 
+// One pass: posted work, reads and accepts, then writes and time-outs. Nothing in
+// it blocks for longer than the poll.
+void TestLobbyServer::Turn() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(m_Lock);
+    work.swap(m_Work);
+  }
+  for (auto& w : work) w();
+
+  if (PollClients() > 0) {
+    if (m_PollFds[0].revents & POLLIN) Accept();
+    for (std::size_t i = 1; i < m_PollFds.size(); ++i) {
+      if ((m_PollFds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      Client& client = *m_Clients[i - 1];
+      if (!ReadFrom(client)) Close(client);
+    }
+  }
+  FlushAndExpire(NowMs());
+  std::erase_if(m_Clients, [](const std::unique_ptr<Client>& c) { return c->fd < 0; });
+  std::lock_guard lock(m_Lock);
+  m_Open = static_cast<int>(m_Clients.size());
+}
+
+// Waits for input on every socket, and for room on those with bytes due; shortly
+// when a part of a frame waits out its gap.
+int TestLobbyServer::PollClients() {
+  const std::uint64_t now = NowMs();
+  bool gap = false;
+  m_PollFds.assign(1, pollfd{m_Listener, POLLIN, 0});
+  for (auto& c : m_Clients) {
+    const bool due = c->out.HasDue(now);
+    gap = gap || (!c->out.IsEmpty() && !due);
+    m_PollFds.push_back({c->fd, static_cast<short>(due ? POLLIN | POLLOUT : POLLIN), 0});
+  }
+  return ::poll(m_PollFds.data(), m_PollFds.size(), gap ? 1 : 5);
+}
+
 void TestLobbyServer::Accept() {
-  const int fd = ::accept4(m_Listener, nullptr, nullptr, SOCK_CLOEXEC);
+  const int fd = ::accept4(m_Listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
   if (fd < 0) return;
   if (m_Clients.size() >= m_Settings.maxClients) {
     ::close(fd);
@@ -112,10 +125,32 @@ void TestLobbyServer::Accept() {
   }
   const int on = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  auto client = std::make_unique<Client>();
-  client->fd = fd;
-  m_Clients.push_back(std::move(client));
+  m_Clients.push_back(std::make_unique<Client>(fd, m_Settings.maxQueuedBytes, NowMs()));
   ++m_Connections;
+}
+
+void TestLobbyServer::FlushAndExpire(std::uint64_t nowMs) {
+  for (auto& c : m_Clients) {
+    if (c->fd < 0) continue;
+    if (!c->out.Flush(c->fd, nowMs)) {
+      Close(*c);
+    } else if (c->out.IsStuck(nowMs, m_Settings.stuckMs)) {
+      Drop(*c, "it takes none of its bytes");
+    } else if (nowMs - c->lastReceivedMs >= m_Settings.idleMs) {
+      Drop(*c, "it sends nothing");
+    }
+  }
+}
+
+void TestLobbyServer::Drop(Client& client, const char* why) {
+  if (client.fd < 0) return;
+  DebugHandler::LogWarning(std::string("TestLobbyServer dropped a client: ") + why);
+  Close(client);
+}
+
+void TestLobbyServer::Close(Client& client) {
+  if (client.fd >= 0) ::close(client.fd);
+  client.fd = -1;
 }
 
 bool TestLobbyServer::ReadFrom(Client& client) {
@@ -123,6 +158,7 @@ bool TestLobbyServer::ReadFrom(Client& client) {
   const ssize_t got = ::recv(client.fd, buf, sizeof buf, MSG_DONTWAIT);
   if (got == 0) return false;
   if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+  client.lastReceivedMs = NowMs();
   client.pending.Write(std::span<const uint8_t>(buf, static_cast<std::size_t>(got)));
   std::vector<std::vector<uint8_t>> payloads;
   const bool ok = TcpPeer::Unpack(client.pending, m_Settings.maxFrameLength,
@@ -213,22 +249,18 @@ void TestLobbyServer::Write(Client& client, uint32_t id, const google::protobuf:
 void TestLobbyServer::WriteFrame(Client& client, std::span<const uint8_t> frame) {
   if (client.fd < 0) return;
   const std::vector<uint8_t> bytes = Prefixed(frame);
-  bool ok = true;
+  const std::span<const uint8_t> all(bytes);
+  const std::uint64_t now = NowMs();
+  bool queued = false;
   if (m_Split.load() && bytes.size() >= 3) {
-    // Three writes with pauses, so the client sees the parts in separate reads.
+    // Three parts with pauses, so the client sees them in separate reads.
     const std::size_t a = 2, b = bytes.size() / 2;
-    ok = SendAll(client.fd, bytes.data(), a);
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    ok = ok && SendAll(client.fd, bytes.data() + a, b - a);
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    ok = ok && SendAll(client.fd, bytes.data() + b, bytes.size() - b);
+    queued = client.out.Push(all.first(a), 0, now) && client.out.Push(all.subspan(a, b - a), kSplitGapMs, now) &&
+             client.out.Push(all.subspan(b), kSplitGapMs, now);
   } else {
-    ok = SendAll(client.fd, bytes.data(), bytes.size());
+    queued = client.out.Push(all, 0, now);
   }
-  if (!ok) {
-    ::close(client.fd);
-    client.fd = -1;
-  }
+  if (!queued) Drop(client, "its send queue is full");
 }
 
 void TestLobbyServer::Post(std::function<void()> work) {
@@ -264,8 +296,7 @@ void TestLobbyServer::DropConnections() {
 void TestLobbyServer::SplitFrames(bool split) { m_Split = split; }
 
 void TestLobbyServer::CloseAll() {
-  for (auto& c : m_Clients)
-    if (c->fd >= 0) ::close(c->fd);
+  for (auto& c : m_Clients) Close(*c);
   m_Clients.clear();
   std::lock_guard lock(m_Lock);
   m_Open = 0;

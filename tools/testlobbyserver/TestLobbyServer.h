@@ -8,7 +8,12 @@
 // send the reconnect notice (101) and have frames written in parts.
 //
 // One worker thread owns the sockets; the other operations queue work for it.
-// The server stops by itself after maxRunMs.
+// Nothing blocks that thread: every client has a bounded send queue written
+// without blocking, and a client is dropped when its queue would overflow, when it
+// takes none of its queued bytes for stuckMs or sends nothing for idleMs. So no
+// client holds up another, and the server stops by itself after maxRunMs.
+#include <poll.h>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -21,6 +26,7 @@
 
 #include "net/ByteArray.h"
 #include "protocol/Messages.h"
+#include "tools/testlobbyserver/ClientSendQueue.h"
 #include "tools/testlobbyserver/TestLobbyServerSettings.h"
 
 namespace Corvane {
@@ -52,17 +58,29 @@ class TestLobbyServer {
 
  private:
   struct Client {
+    Client(int socket, std::size_t maxQueued, std::uint64_t nowMs)
+        : fd(socket), out(maxQueued), lastReceivedMs(nowMs) {}
     int fd = -1;
-    ByteArray pending;
+    ByteArray pending;  // received bytes short of a whole frame
+    ClientSendQueue out;
+    std::uint64_t lastReceivedMs;
   };
 
+  // The server's one clock, in milliseconds.
+  static std::uint64_t NowMs();
+
   void Run();
+  void Turn();
+  int PollClients();
   void Accept();
   bool ReadFrom(Client& client);
   void Handle(Client& client, std::span<const uint8_t> payload);
   void Write(Client& client, uint32_t id, const google::protobuf::Message& body);
   void WriteFrame(Client& client, std::span<const uint8_t> frame);
   void Post(std::function<void()> work);
+  void FlushAndExpire(std::uint64_t nowMs);
+  void Drop(Client& client, const char* why);  // logged
+  void Close(Client& client);
   void CloseAll();
 
   TestLobbyServerSettings m_Settings;
@@ -73,6 +91,7 @@ class TestLobbyServer {
   std::atomic<int> m_Connections{0};
   std::atomic<bool> m_Split{false};
   std::vector<std::unique_ptr<Client>> m_Clients;  // server thread only
+  std::vector<pollfd> m_PollFds;                   // server thread only: the listener, then m_Clients
   int m_VersionRequests = 0;                       // server thread only
 
   mutable std::mutex m_Lock;  // guards what follows

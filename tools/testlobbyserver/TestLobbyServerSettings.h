@@ -17,6 +17,9 @@ struct TestLobbyServerSettings {
   bool splitFrames = false;           // write every frame in three parts
   std::size_t maxFrameLength = 1024 * 1024;
   std::size_t maxClients = 16;
+  std::size_t maxQueuedBytes = 1024 * 1024;  // a client whose unsent bytes would pass this is dropped
+  std::uint32_t idleMs = 60000;              // a client that sends nothing this long is dropped
+  std::uint32_t stuckMs = 10000;             // a client that takes none of its queued bytes this long is dropped
 };
 
 }  // namespace Corvane

@@ -20,8 +20,17 @@ int main(int argc, char** argv) {
   app.add_option("--frame-ip", settings.frameServerIp, "frame server address named by the room message");
   app.add_option("--frame-port", settings.frameServerPort, "frame server port named by the room message");
   app.add_flag("--split", settings.splitFrames, "write every frame in three parts");
+  double idleSeconds = settings.idleMs / 1000.0, stuckSeconds = settings.stuckMs / 1000.0;
+  app.add_option("--idle", idleSeconds, "drop a client that sends nothing this long, in seconds")
+      ->check(CLI::Range(0.01, 3600.0));
+  app.add_option("--stuck", stuckSeconds, "drop a client that takes none of its queued bytes this long, in seconds")
+      ->check(CLI::Range(0.01, 3600.0));
+  app.add_option("--queue-bytes", settings.maxQueuedBytes, "drop a client whose unsent bytes would pass this")
+      ->check(CLI::Range(std::size_t{1024}, std::size_t{1} << 30));
   CLI11_PARSE(app, argc, argv);
   settings.maxRunMs = static_cast<std::uint32_t>(seconds * 1000);
+  settings.idleMs = static_cast<std::uint32_t>(idleSeconds * 1000);
+  settings.stuckMs = static_cast<std::uint32_t>(stuckSeconds * 1000);
 
   Corvane::TestLobbyServer server(settings);
   std::printf("lobby server on 127.0.0.1:%d\n", server.Port());
