@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "lockstep/EGameCommand_Type.h"
-#include "lockstep/LockstepFramework.h"
+#include "protocol/IM_Recycle.h"
+#include "protocol/MessagePool.h"
 
 namespace Corvane {
 

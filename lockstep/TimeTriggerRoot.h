@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "framework/CorvaneException.h"
+#include "framework/RootBehaviour.h"
 #include "lockstep/FrameArrayTrigger.h"
 #include "lockstep/FrameArray_Table.h"
 #include "lockstep/GameCommand_Table.h"
-#include "lockstep/LockstepTables.h"
 #include "lockstep/TimeTrigger.h"
+#include "lockstep/TriggerTables.h"
 
 namespace Corvane {
 
@@ -110,7 +112,7 @@ class TimeTriggerRoot : public RootBehaviour<T> {
  private:
   void FetchTables() {
     if (m_GameCommand_Table != nullptr && m_FrameArray_Table != nullptr) return;
-    const LockstepTables tables = LockstepTables::FromSource();
+    const TriggerTables tables = TriggerTables::FromSource();
     if (m_GameCommand_Table == nullptr) m_GameCommand_Table = tables.GameCommands;
     if (m_FrameArray_Table == nullptr) m_FrameArray_Table = tables.FrameArrays;
   }

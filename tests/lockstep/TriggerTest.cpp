@@ -274,7 +274,7 @@ TEST_F(SchedulerFixture, TablesComeFromTheTableManagerAndAreCrossChecked) {
   arraysTable->ParseTable(nlohmann::json::parse(R"([{"id": 3, "Ls_GameCommand": "0,7|2,7"}])"));
   manager.AddTable(commandsTable);
   manager.AddTable(arraysTable);
-  LockstepTables::UseTableManager(manager);
+  TriggerTables::UseTableManager(manager);
   World_TimeTrigger fresh;
   fresh.Init();
   int fired = 0;
@@ -287,7 +287,7 @@ TEST_F(SchedulerFixture, TablesComeFromTheTableManagerAndAreCrossChecked) {
   manager.AddOrUpdateTable(badArrays);
   World_TimeTrigger refused;
   EXPECT_THROW(refused.TimeTriggerRoot().StartFrameArrayTrigger(3, 0, nullptr), CorvaneException);
-  LockstepTables::SetSource(nullptr);
+  TriggerTables::SetSource(nullptr);
 }
 
 TEST(TrigVarIntTest, SetEventFiresEveryTime) {
