@@ -4,7 +4,7 @@
 
 namespace Corvane {
 
-void FrameArrayTrigger::Add(Pooled<FrameTrigger> entry) { m_ListFmTg.push_back(std::move(entry)); }
+void FrameArrayTrigger::AddEntry(Pooled<FrameTrigger> entry) { m_ListFmTg.push_back(std::move(entry)); }
 
 void FrameArrayTrigger::Start() {
   TriggerTimes(static_cast<int32_t>(m_ListFmTg.size()));

@@ -12,7 +12,7 @@ class FrameArrayTrigger : public PooledTrigger {
   FrameArrayTrigger() { m_ListFmTg.reserve(64); }
 
   // Appends the next entry; entries are added before Start.
-  void Add(Pooled<FrameTrigger> entry);
+  void AddEntry(Pooled<FrameTrigger> entry);
   void Start();
   void Update(float seconds) override;
   // Recycles the entries in order (each with its game command) and empties the list.

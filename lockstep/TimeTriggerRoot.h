@@ -67,7 +67,7 @@ class TimeTriggerRoot : public RootBehaviour<T> {
       copy->CommandSender = senderId;
       auto t = pool.Fetch<FrameTrigger>();
       t->Start(entry.ITriggerFrame, act, std::move(copy), nullptr);
-      array->Add(std::move(t));
+      array->AddEntry(std::move(t));
     }
     array->Start();
     return Queue(std::move(array));
