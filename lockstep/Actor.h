@@ -1,7 +1,7 @@
 #pragma once
 // Base of the games' moving pieces: a node showing one scene object, which goes with
 // the actor when it shuts.
-#include "lockstep/LockstepFramework.h"
+#include "framework/CNodeBehaviour.h"
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/Handle.h"
 

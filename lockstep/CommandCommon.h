@@ -3,8 +3,8 @@
 // returns it to the pool when dropped.
 #include <memory>
 
-#include "lockstep/LockstepFramework.h"
 #include "lockstep/LockstepRecords.h"
+#include "protocol/MessagePool.h"
 
 namespace Corvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Counts the last whole seconds of a match aloud: one tick sound per second, a last
 // sound at zero. At most one step per call.
-#include "lockstep/LockstepFramework.h"
+#include "framework/CNodeBehaviour.h"
 
 namespace Corvane {
 

@@ -10,17 +10,18 @@ namespace Corvane {
 class FrameArrayTrigger : public PooledTrigger {
  public:
   FrameArrayTrigger() { m_ListFmTg.reserve(64); }
-  ~FrameArrayTrigger() override;
 
+  // Appends the next entry; entries are added before Start.
+  void AddEntry(Pooled<FrameTrigger> entry);
   void Start();
   void Update(float seconds) override;
+  // Recycles the entries in order (each with its game command) and empties the list.
   bool Init() override;
-  void Recycle() override;
 
-  std::vector<FrameTrigger*>& ListFmTg() { return m_ListFmTg; }
+  const std::vector<Pooled<FrameTrigger>>& ListFmTg() const { return m_ListFmTg; }
 
  private:
-  std::vector<FrameTrigger*> m_ListFmTg;
+  std::vector<Pooled<FrameTrigger>> m_ListFmTg;
   bool m_IsStart = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "lockstep/CommandCommon.h"
 #include "lockstep/FrameRecoder.h"
+#include "services/GameConstant.h"
 
 namespace Corvane {
 

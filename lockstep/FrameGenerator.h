@@ -5,8 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "framework/CBehaviour.h"
+#include "framework/UpdateTime.h"
 #include "lockstep/ISendCommand.h"
-#include "lockstep/LockstepFramework.h"
 
 namespace Corvane {
 

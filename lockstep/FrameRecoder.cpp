@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/DebugHandler.h"
+#include "services/GameConstant.h"
 
 namespace Corvane {
 

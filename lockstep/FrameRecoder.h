@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "lockstep/LockstepFramework.h"
+#include "framework/CBehaviour.h"
 #include "lockstep/LockstepRecords.h"
 
 namespace Corvane {

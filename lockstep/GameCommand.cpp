@@ -11,8 +11,8 @@ GameCommand::GameCommand() {
 
 GameCommand* GameCommand::Create() { return MessagePool::Instance().Fetch<GameCommand>().release(); }
 
-GameCommand* GameCommand::Copy() const {
-  GameCommand* copy = Create();
+Pooled<GameCommand> GameCommand::PooledCopy() const {
+  auto copy = MessagePool::Instance().Fetch<GameCommand>();
   copy->Id = Id;
   copy->CommandSender = CommandSender;
   copy->Command_Type = Command_Type;
@@ -20,6 +20,8 @@ GameCommand* GameCommand::Copy() const {
   copy->ILs_Data.assign(ILs_Data.begin(), ILs_Data.end());
   return copy;
 }
+
+GameCommand* GameCommand::Copy() const { return PooledCopy().release(); }
 
 void GameCommand::Recycle() {
   Id = 0;

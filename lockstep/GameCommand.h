@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "lockstep/EGameCommand_Type.h"
-#include "lockstep/LockstepFramework.h"
+#include "protocol/IM_Recycle.h"
+#include "protocol/MessagePool.h"
 
 namespace Corvane {
 
@@ -22,7 +23,10 @@ class GameCommand : public IM_Recycle {
 
   // A game command from the shared pool, as it was recycled (or new).
   static GameCommand* Create();
-  // A pooled copy of this command; reuses the pooled object's list capacity.
+  // A pooled copy of this command, held by its handle; reuses the pooled object's
+  // list capacity.
+  Pooled<GameCommand> PooledCopy() const;
+  // The same copy, released to the caller, who recycles it once.
   GameCommand* Copy() const;
   void Recycle() override;
   // Reads one table row; a malformed member throws CorvaneException.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "framework/DebugHandler.h"
+#include "services/GameConstant.h"
 
 namespace Corvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "framework/CBehaviour.h"
 #include "lockstep/ISendCommand.h"
-#include "lockstep/LockstepFramework.h"
 #include "protocol/MsgBase.h"
 
 namespace Corvane {

@@ -2,9 +2,9 @@
 // Base of the players inside a world.
 #include <cstdint>
 
+#include "framework/CNodeBehaviour.h"
 #include "lockstep/GameCommand.h"
 #include "lockstep/IHandleCommand.h"
-#include "lockstep/LockstepFramework.h"
 
 namespace Corvane {
 

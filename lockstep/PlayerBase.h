@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/CBehaviour.h"
+#include "framework/CBehaviourSet.h"
+#include "framework/EventMsgPool.h"
 #include "lockstep/FrameRecoder.h"
-#include "lockstep/LockstepFramework.h"
 
 namespace Corvane {
 

@@ -3,9 +3,9 @@
 // command to every sender it knows, stamped with the world's main player's id.
 #include <vector>
 
+#include "framework/CBehaviour.h"
 #include "lockstep/CommandCommon.h"
 #include "lockstep/ISendCommand.h"
-#include "lockstep/LockstepFramework.h"
 #include "platform/host/input/Input.h"
 
 namespace Corvane {

@@ -1,5 +1,7 @@
 #include "lockstep/ReplayPlayer.h"
 
+#include "services/GameConstant.h"
+
 namespace Corvane {
 
 // The timer is never given an interval, so it fires on every update.

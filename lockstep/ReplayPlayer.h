@@ -1,6 +1,7 @@
 #pragma once
 // Plays a recorded match: one frame per rendered frame, without catch-up, and stops
 // at the replay's end frame.
+#include "framework/UpdateTime.h"
 #include "lockstep/GamePlayer.h"
 
 namespace Corvane {

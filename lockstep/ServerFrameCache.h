@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/CBehaviour.h"
 #include "lockstep/IHandleFrame.h"
-#include "lockstep/LockstepFramework.h"
 
 namespace Corvane {
 

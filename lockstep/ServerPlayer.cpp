@@ -1,5 +1,7 @@
 #include "lockstep/ServerPlayer.h"
 
+#include "services/GameConstant.h"
+
 namespace Corvane {
 
 void ServerPlayer::Update(float scaled, float unscaled) {

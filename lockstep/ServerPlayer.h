@@ -3,6 +3,7 @@
 // every 1/30 s and turned as they arrive, and the link is checked once a second.
 #include <memory>
 
+#include "framework/UpdateTime.h"
 #include "lockstep/GamePlayer.h"
 #include "lockstep/KcpSendCommand.h"
 

@@ -2,17 +2,20 @@
 // The scheduler of pooled time, frame and frame-array triggers. Triggers fire in the
 // order they were started; one started during a pass waits for the next pass; one
 // that has finished is recycled, with what it carried, in the same pass.
-#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/CorvaneException.h"
+#include "framework/RootBehaviour.h"
 #include "lockstep/FrameArrayTrigger.h"
 #include "lockstep/FrameArray_Table.h"
 #include "lockstep/GameCommand_Table.h"
-#include "lockstep/LockstepTables.h"
 #include "lockstep/TimeTrigger.h"
+#include "lockstep/TriggerTables.h"
 
 namespace Corvane {
 
@@ -27,26 +30,24 @@ class TimeTriggerRoot : public RootBehaviour<T> {
   TimeTriggerRoot(const TimeTriggerRoot&) = delete;
   TimeTriggerRoot& operator=(const TimeTriggerRoot&) = delete;
 
-  // Triggers still queued when the scheduler goes away return to the pool.
+  // Triggers still held when the scheduler goes away return to the pool, with what
+  // they carry: any a cut-short pass finished, the active ones, then those waiting.
   ~TimeTriggerRoot() override {
-    for (auto* t : m_List_Trigger) t->Recycle();
-    for (auto* t : m_List_NeedAdd) t->Recycle();
+    RecycleAll(m_List_NeedDel);
+    RecycleAll(m_List_Trigger);
+    RecycleAll(m_List_NeedAdd);
   }
 
-  TimeTrigger* StartTmTg(float seconds, TriggerAction act, IM_Recycle* obj1 = nullptr,
-                         IM_Recycle* obj2 = nullptr) {
-    auto* t = MessagePool::Instance().Fetch<TimeTrigger>().release();
-    t->Start(seconds, std::move(act), obj1, obj2);
-    m_List_NeedAdd.push_back(t);
-    return t;
+  // The start calls hand back an observer: the scheduler owns the trigger, and the
+  // pointer is good until the trigger has fired and been recycled.
+  TimeTrigger* StartTmTg(float seconds, TriggerAction act, Pooled<IM_Recycle> obj1 = nullptr,
+                         Pooled<IM_Recycle> obj2 = nullptr) {
+    return StartCounting<TimeTrigger>(seconds, std::move(act), std::move(obj1), std::move(obj2));
   }
 
-  FrameTrigger* StartFmTg(int frames, TriggerAction act, IM_Recycle* obj1 = nullptr,
-                          IM_Recycle* obj2 = nullptr) {
-    auto* t = MessagePool::Instance().Fetch<FrameTrigger>().release();
-    t->Start(frames, std::move(act), obj1, obj2);
-    m_List_NeedAdd.push_back(t);
-    return t;
+  FrameTrigger* StartFmTg(int frames, TriggerAction act, Pooled<IM_Recycle> obj1 = nullptr,
+                          Pooled<IM_Recycle> obj2 = nullptr) {
+    return StartCounting<FrameTrigger>(frames, std::move(act), std::move(obj1), std::move(obj2));
   }
 
   // Plays frame-array row frameArrayId: each entry's game command is copied with the
@@ -60,33 +61,32 @@ class TimeTriggerRoot : public RootBehaviour<T> {
         throw CorvaneException("Null GameCommand " + std::to_string(entry.IGameCommand));
     }
     auto& pool = MessagePool::Instance();
-    auto* array = pool.Fetch<FrameArrayTrigger>().release();
+    auto array = pool.Fetch<FrameArrayTrigger>();
     for (const auto& entry : row->Ls_GameCommand) {
-      GameCommand* copy = GameCommand_Table().GetRowById(entry.IGameCommand)->Copy();
+      Pooled<GameCommand> copy = GameCommand_Table().GetRowById(entry.IGameCommand)->PooledCopy();
       copy->CommandSender = senderId;
-      auto* t = pool.Fetch<FrameTrigger>().release();
-      t->Start(entry.ITriggerFrame, act, copy, nullptr);
-      array->ListFmTg().push_back(t);
+      auto t = pool.Fetch<FrameTrigger>();
+      t->Start(entry.ITriggerFrame, act, std::move(copy), nullptr);
+      array->AddEntry(std::move(t));
     }
     array->Start();
-    m_List_NeedAdd.push_back(array);
-    return array;
+    return Queue(std::move(array));
   }
 
   // One pass.
   void Update(float seconds) override {
-    m_List_Trigger.insert(m_List_Trigger.end(), m_List_NeedAdd.begin(), m_List_NeedAdd.end());
+    // What a pass cut short by a throwing action left behind goes first.
+    RecycleFinished();
+    m_List_Trigger.insert(m_List_Trigger.end(), std::make_move_iterator(m_List_NeedAdd.begin()),
+                          std::make_move_iterator(m_List_NeedAdd.end()));
     m_List_NeedAdd.clear();
-    m_List_NeedDel.clear();
+    // By index: actions only queue new triggers, into the add list.
     for (std::size_t i = 0; i < m_List_Trigger.size(); ++i) {
-      PooledTrigger* t = m_List_Trigger[i];
+      Pooled<PooledTrigger>& t = m_List_Trigger[i];
       t->Update(seconds);
-      if (!t->HasTrigger()) m_List_NeedDel.push_back(t);
+      if (!t->HasTrigger()) m_List_NeedDel.push_back(std::move(t));
     }
-    if (m_List_NeedDel.empty()) return;
-    std::erase_if(m_List_Trigger, [](PooledTrigger* t) { return !t->HasTrigger(); });
-    for (auto* t : m_List_NeedDel) t->Recycle();
-    m_List_NeedDel.clear();
+    RecycleFinished();
   }
 
   const Corvane::GameCommand_Table& GameCommand_Table() {
@@ -112,14 +112,43 @@ class TimeTriggerRoot : public RootBehaviour<T> {
  private:
   void FetchTables() {
     if (m_GameCommand_Table != nullptr && m_FrameArray_Table != nullptr) return;
-    const LockstepTables tables = LockstepTables::FromSource();
+    const TriggerTables tables = TriggerTables::FromSource();
     if (m_GameCommand_Table == nullptr) m_GameCommand_Table = tables.GameCommands;
     if (m_FrameArray_Table == nullptr) m_FrameArray_Table = tables.FrameArrays;
   }
 
-  std::vector<PooledTrigger*> m_List_Trigger;
-  std::vector<PooledTrigger*> m_List_NeedAdd;
-  std::vector<PooledTrigger*> m_List_NeedDel;
+  template <class TTrigger, class TCount>
+  TTrigger* StartCounting(TCount target, TriggerAction act, Pooled<IM_Recycle> obj1, Pooled<IM_Recycle> obj2) {
+    auto t = MessagePool::Instance().Fetch<TTrigger>();
+    t->Start(target, std::move(act), std::move(obj1), std::move(obj2));
+    return Queue(std::move(t));
+  }
+
+  template <class TTrigger>
+  TTrigger* Queue(Pooled<TTrigger> t) {
+    TTrigger* observer = t.get();
+    m_List_NeedAdd.push_back(std::move(t));
+    return observer;
+  }
+
+  // Drops the places the finished triggers left in the active list, then recycles
+  // them in the order they finished.
+  void RecycleFinished() {
+    if (m_List_NeedDel.empty()) return;
+    std::erase(m_List_Trigger, nullptr);
+    RecycleAll(m_List_NeedDel);
+  }
+
+  static void RecycleAll(std::vector<Pooled<PooledTrigger>>& list) {
+    for (auto& t : list) t.reset();
+    list.clear();
+  }
+
+  std::vector<Pooled<PooledTrigger>> m_List_Trigger;
+  std::vector<Pooled<PooledTrigger>> m_List_NeedAdd;
+  // Finished in the current pass; their places in the active list are empty until
+  // the pass ends.
+  std::vector<Pooled<PooledTrigger>> m_List_NeedDel;
   // Kept while the scheduler lives, even when the table manager reloads.
   std::shared_ptr<const Corvane::GameCommand_Table> m_GameCommand_Table;
   std::shared_ptr<const Corvane::FrameArray_Table> m_FrameArray_Table;

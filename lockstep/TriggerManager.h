@@ -3,6 +3,7 @@
 // time; the network managers and the hot-fix module start triggers on it.
 #include <memory>
 
+#include "framework/CorvaneModule.h"
 #include "lockstep/TimeTriggerRoot.h"
 
 namespace Corvane {

@@ -2,7 +2,7 @@
 // A threshold and the action to call once a value reaches it.
 #include <functional>
 
-#include "lockstep/LockstepFramework.h"
+#include "framework/Trigger.h"
 
 namespace Corvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Base of the games' rules: a node that raises its flag once it has decided the match.
-#include "lockstep/LockstepFramework.h"
+#include "framework/CNodeBehaviour.h"
 
 namespace Corvane {
 

@@ -2,7 +2,7 @@
 // The world clock: total time and total frame turns.
 #include <cstdint>
 
-#include "lockstep/LockstepFramework.h"
+#include "framework/CNodeBehaviour.h"
 
 namespace Corvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the games' views: plays the opening and closing frame arrays, passes their
 // game commands to the world, and shakes the main camera.
-#include "lockstep/LockstepFramework.h"
+#include "framework/CNodeBehaviour.h"
 #include "lockstep/TriggerAction.h"
 #include "platform/host/math/Vector3.h"
 

@@ -7,13 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "framework/CBehaviour.h"
+#include "framework/CNodeBehaviour.h"
+#include "framework/EventMsgPool.h"
+#include "framework/RootBehaviour.h"
 #include "lockstep/EWold_State.h"
 #include "lockstep/GameCommand.h"
 #include "lockstep/IHandleCommand.h"
 #include "lockstep/IHandleFrame.h"
 #include "lockstep/ISendCommand.h"
 #include "lockstep/IWorldHost.h"
-#include "lockstep/LockstepFramework.h"
 #include "lockstep/WoldTime.h"
 #include "lockstep/WorldGameOverNode.h"
 #include "lockstep/WorldRandom.h"

@@ -1,7 +1,9 @@
 #pragma once
 // Holds the game-over data the world reports at the end of a match: one entry for
 // each of the first two players, filled by the rules.
-#include "lockstep/LockstepFramework.h"
+#include <stdexcept>
+
+#include "framework/CNodeBehaviour.h"
 #include "lockstep/LockstepRecords.h"
 
 namespace Corvane {

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the games' maps: the empty scene object "GameScene" under which a game
 // builds its scenery, made on Init and destroyed on Shut.
-#include "lockstep/LockstepFramework.h"
+#include "framework/CNodeBehaviour.h"
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/Handle.h"
 

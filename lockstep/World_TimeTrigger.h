@@ -3,6 +3,7 @@
 // frame turn, so world triggers count turns and 1/30 s steps on every client alike.
 #include <memory>
 
+#include "framework/CNodeBehaviour.h"
 #include "lockstep/TimeTriggerRoot.h"
 
 namespace Corvane {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lockstep/TrigVarInt.h"
@@ -117,6 +119,80 @@ TEST_F(SchedulerFixture, RecycledTriggersAndCommandsReturnToThePool) {
   EXPECT_EQ(pool.GetPoolCount<GameCommand>(), gameCommands);
 }
 
+TEST_F(SchedulerFixture, ObjectsATriggerCarriesAreLentToItsActionAndRecycledWithIt) {
+  struct Case {
+    const char* kind;
+    bool lendsObjects;
+    std::function<void(SchedulerFixture&, TriggerAction, Pooled<IM_Recycle>, Pooled<IM_Recycle>)> start;
+  };
+  const Case cases[] = {
+      {"time", false,
+       [](SchedulerFixture& f, TriggerAction act, Pooled<IM_Recycle> a, Pooled<IM_Recycle> b) {
+         f.Root().StartTmTg(0.05f, std::move(act), std::move(a), std::move(b));
+       }},
+      {"frame", true,
+       [](SchedulerFixture& f, TriggerAction act, Pooled<IM_Recycle> a, Pooled<IM_Recycle> b) {
+         f.Root().StartFmTg(2, std::move(act), std::move(a), std::move(b));
+       }},
+  };
+  auto& pool = MessagePool::Instance();
+  for (const auto& c : cases) {
+    const auto inPool = pool.GetPoolCount<GameCommand>();
+    Pooled<GameCommand> first = commands.GetRowById(7)->PooledCopy();
+    Pooled<GameCommand> second = commands.GetRowById(4)->PooledCopy();
+    GameCommand* firstSeen = first.get();
+    GameCommand* secondSeen = second.get();
+    std::vector<TriggerFire> fired;
+    c.start(*this, [&](const TriggerFire& f) { fired.push_back(f); }, std::move(first), std::move(second));
+    EXPECT_EQ(pool.GetPoolCount<GameCommand>(), inPool - 2) << c.kind;
+    Pass(2);
+    ASSERT_EQ(fired.size(), 1u) << c.kind;
+    EXPECT_EQ(fired[0].Obj1, c.lendsObjects ? firstSeen : nullptr) << c.kind;
+    EXPECT_EQ(fired[0].Obj2, c.lendsObjects ? secondSeen : nullptr) << c.kind;
+    EXPECT_EQ(Root().ActiveCount(), 0u) << c.kind;
+    EXPECT_EQ(pool.GetPoolCount<GameCommand>(), inPool) << c.kind;
+  }
+}
+
+TEST_F(SchedulerFixture, TriggersStillHeldReturnToThePoolWhenTheSchedulerGoes) {
+  auto& pool = MessagePool::Instance();
+  auto counts = [&pool] {
+    return std::vector<int32_t>{pool.GetPoolCount<TimeTrigger>(), pool.GetPoolCount<FrameTrigger>(),
+                                pool.GetPoolCount<FrameArrayTrigger>(), pool.GetPoolCount<GameCommand>()};
+  };
+  const auto before = counts();
+  {
+    World_TimeTrigger scheduler;
+    scheduler.TimeTriggerRoot().SetTables(&commands, &arrays);
+    scheduler.TimeTriggerRoot().StartFrameArrayTrigger(0, 1, nullptr);
+    scheduler.TimeTriggerRoot().StartTmTg(10.0f, nullptr, commands.GetRowById(12)->PooledCopy());
+    scheduler.Update(0.033333335f);
+    scheduler.TimeTriggerRoot().StartFmTg(5, nullptr, commands.GetRowById(7)->PooledCopy());
+    EXPECT_EQ(scheduler.TimeTriggerRoot().ActiveCount(), 2u);
+    EXPECT_EQ(scheduler.TimeTriggerRoot().PendingCount(), 1u);
+    EXPECT_NE(counts(), before);
+  }
+  EXPECT_EQ(counts(), before);
+}
+
+TEST_F(SchedulerFixture, APassCutShortByAThrowingActionLeavesTheSchedulerWhole) {
+  auto& pool = MessagePool::Instance();
+  const auto frameTriggers = pool.GetPoolCount<FrameTrigger>();
+  bool thrown = false;
+  Root().StartFmTg(1, Logger("a"));
+  Root().StartFmTg(1, [&](const TriggerFire&) {
+    if (!std::exchange(thrown, true)) throw CorvaneException("action failed");
+    log.push_back("b");
+  });
+  Root().StartFmTg(1, Logger("c"));
+  EXPECT_THROW(Pass(), CorvaneException);
+  EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+  Pass();  // "a" finished before the throw and is recycled now; the rest carry on
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(Root().ActiveCount(), 0u);
+  EXPECT_EQ(pool.GetPoolCount<FrameTrigger>(), frameTriggers);
+}
+
 TEST_F(SchedulerFixture, EmptyFrameArrayIsRemovedInItsFirstPass) {
   Root().StartFrameArrayTrigger(1, 0, Logger("never"));
   EXPECT_EQ(Root().PendingCount(), 1u);
@@ -198,7 +274,7 @@ TEST_F(SchedulerFixture, TablesComeFromTheTableManagerAndAreCrossChecked) {
   arraysTable->ParseTable(nlohmann::json::parse(R"([{"id": 3, "Ls_GameCommand": "0,7|2,7"}])"));
   manager.AddTable(commandsTable);
   manager.AddTable(arraysTable);
-  LockstepTables::UseTableManager(manager);
+  TriggerTables::UseTableManager(manager);
   World_TimeTrigger fresh;
   fresh.Init();
   int fired = 0;
@@ -211,7 +287,7 @@ TEST_F(SchedulerFixture, TablesComeFromTheTableManagerAndAreCrossChecked) {
   manager.AddOrUpdateTable(badArrays);
   World_TimeTrigger refused;
   EXPECT_THROW(refused.TimeTriggerRoot().StartFrameArrayTrigger(3, 0, nullptr), CorvaneException);
-  LockstepTables::SetSource(nullptr);
+  TriggerTables::SetSource(nullptr);
 }
 
 TEST(TrigVarIntTest, SetEventFiresEveryTime) {

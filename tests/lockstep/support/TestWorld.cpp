@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "lockstep/ECommand.h"
-#include "lockstep/LockstepTables.h"
+#include "lockstep/TriggerTables.h"
 
 namespace Corvane::Testing {
 namespace {

@@ -13,7 +13,7 @@
 namespace Corvane {
 
 template <class TRow>
-class LockstepTable : public DataTableBase {
+class SortedIdTable : public DataTableBase {
  public:
   // Builds a new dictionary from a JSON array of rows. A malformed row or a duplicate
   // id aborts the parse and leaves the table as it was.
@@ -39,7 +39,7 @@ class LockstepTable : public DataTableBase {
   const std::map<int, std::unique_ptr<TRow>>& Dict() const { return m_dict; }
 
  protected:
-  LockstepTable(std::string name, int assetId) {
+  SortedIdTable(std::string name, int assetId) {
     SetName(std::move(name));
     SetAssetId(assetId);
   }

@@ -11,12 +11,12 @@ class GameCommand_Table;
 class FrameArray_Table;
 class TableManager;
 
-struct LockstepTables {
+struct TriggerTables {
   std::shared_ptr<const GameCommand_Table> GameCommands;
   std::shared_ptr<const FrameArray_Table> FrameArrays;
 
-  static void SetSource(std::function<LockstepTables()> source);
-  static LockstepTables FromSource();
+  static void SetSource(std::function<TriggerTables()> source);
+  static TriggerTables FromSource();
 
   // Registers both table types with the table registry (assets 2013 and 2014).
   static void RegisterTableTypes();

@@ -1,4 +1,4 @@
-#include "lockstep/LockstepTables.h"
+#include "lockstep/TriggerTables.h"
 
 #include <utility>
 
@@ -9,27 +9,27 @@
 
 namespace Corvane {
 namespace {
-std::function<LockstepTables()>& Source() {
-  static std::function<LockstepTables()> source;
+std::function<TriggerTables()>& Source() {
+  static std::function<TriggerTables()> source;
   return source;
 }
 }  // namespace
 
-void LockstepTables::SetSource(std::function<LockstepTables()> source) { Source() = std::move(source); }
+void TriggerTables::SetSource(std::function<TriggerTables()> source) { Source() = std::move(source); }
 
-LockstepTables LockstepTables::FromSource() {
+TriggerTables TriggerTables::FromSource() {
   auto& source = Source();
-  return source ? source() : LockstepTables{};
+  return source ? source() : TriggerTables{};
 }
 
-void LockstepTables::RegisterTableTypes() {
+void TriggerTables::RegisterTableTypes() {
   TableTypes::Register<GameCommand_Table>(GameCommand_Table::TableAssetId);
   TableTypes::Register<FrameArray_Table>(FrameArray_Table::TableAssetId);
 }
 
-void LockstepTables::UseTableManager(const TableManager& manager) {
+void TriggerTables::UseTableManager(const TableManager& manager) {
   SetSource([&manager] {
-    LockstepTables tables{manager.GetTable<GameCommand_Table>(), manager.GetTable<FrameArray_Table>()};
+    TriggerTables tables{manager.GetTable<GameCommand_Table>(), manager.GetTable<FrameArray_Table>()};
     if (tables.GameCommands && tables.FrameArrays) tables.FrameArrays->CheckGameCommands(*tables.GameCommands);
     return tables;
   });
