@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "framework/Stopwatch.h"
+#include "framework/MonotonicClock.h"
 #include "framework/WorkerFailure.h"
 
 namespace Corvane {
@@ -27,7 +27,7 @@ class CTask {
 
   // Returns false, also on success.
   virtual bool Init(int32_t ThreadInternal, Callback task_update,
-                    const MonotonicClock& clock = MonotonicClock::System());
+                    const MonotonicClock& clock = MonotonicClock::Steady());
   virtual void Dispose();
 
   bool Running() const noexcept { return m_Running.load(); }

@@ -15,7 +15,6 @@
 #include <string>
 #include <thread>
 
-#include "framework/Stopwatch.h"
 #include "framework/UpdateTimeWatch.h"
 #include "framework/WorkerFailure.h"
 
@@ -33,7 +32,7 @@ class CThread {
   // Starts the worker; raises "m_thread aready userd" while a worker is still set
   // (running, or ended by an error). Returns false, also on success.
   virtual bool Init(const std::string& name, int32_t ThreadInternal, Callback game_update,
-                    int64_t tupdateInternal, const MonotonicClock& clock = MonotonicClock::System());
+                    int64_t tupdateInternal, const MonotonicClock& clock = MonotonicClock::Steady());
   // Clears the run flag and waits for the worker; called on the worker itself it
   // only clears the flag.
   virtual void Dispose();

@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "framework/IRecycle.h"
+#include "framework/MonotonicClock.h"
 
 namespace Corvane {
 
@@ -9,13 +10,15 @@ namespace Corvane {
 template <class T>
 class RecycleObject : public IRecycle {
  public:
-  explicit RecycleObject(T owner) : m_Owner(std::move(owner)), m_LastUseTime(std::chrono::system_clock::now()) {}
+  // The last use is a reading of clock, first taken here.
+  explicit RecycleObject(T owner, const MonotonicClock& clock = MonotonicClock::Steady())
+      : m_Owner(std::move(owner)), m_LastUseTime(clock.Now()) {}
 
   bool InUse() const { return m_InUse; }
   void InUse(bool value) { m_InUse = value; }
   bool Locked() const { return m_Locked; }
   void Locked(bool value) { m_Locked = value; }
-  std::chrono::system_clock::time_point LastUseTime() const { return m_LastUseTime; }
+  std::chrono::nanoseconds LastUseTime() const { return m_LastUseTime; }
   const T& Owner() const { return m_Owner; }
 
   bool Init() override { return true; }
@@ -24,13 +27,13 @@ class RecycleObject : public IRecycle {
   void OnUnspawn() override { m_InUse = false; }
 
  protected:
-  void LastUseTime(std::chrono::system_clock::time_point value) { m_LastUseTime = value; }
+  void LastUseTime(std::chrono::nanoseconds value) { m_LastUseTime = value; }
 
  private:
   bool m_InUse = false;
   bool m_Locked = false;
   T m_Owner;
-  std::chrono::system_clock::time_point m_LastUseTime;
+  std::chrono::nanoseconds m_LastUseTime;
 };
 
 }  // namespace Corvane

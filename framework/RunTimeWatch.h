@@ -9,7 +9,7 @@ namespace Corvane {
 
 class RunTimeWatch {
  public:
-  explicit RunTimeWatch(const MonotonicClock& clock = MonotonicClock::System())
+  explicit RunTimeWatch(const MonotonicClock& clock = MonotonicClock::Steady())
       : m_watch(std::make_unique<Stopwatch>(clock)) {
     m_watch->Start();
   }

@@ -1,22 +1,15 @@
 #pragma once
-// A stopwatch over a monotonic clock. The clock is replaceable so that timing code
-// can be tested with a fake clock instead of real waits.
+// Accumulates running time, read from the clock it is given.
 #include <chrono>
 #include <cstdint>
 
-namespace Corvane {
+#include "framework/MonotonicClock.h"
 
-class MonotonicClock {
- public:
-  virtual ~MonotonicClock() = default;
-  virtual std::chrono::nanoseconds Now() const = 0;
-  // std::chrono::steady_clock.
-  static const MonotonicClock& System();
-};
+namespace Corvane {
 
 class Stopwatch {
  public:
-  explicit Stopwatch(const MonotonicClock& clock = MonotonicClock::System()) : m_Clock(&clock) {}
+  explicit Stopwatch(const MonotonicClock& clock = MonotonicClock::Steady()) : m_Clock(&clock) {}
 
   void Start() {
     if (m_Running) return;

@@ -15,7 +15,7 @@ class UpdateTimeWatch {
   UpdateTimeWatch& operator=(const UpdateTimeWatch&) = delete;
   virtual ~UpdateTimeWatch() = default;
 
-  virtual bool init(int64_t tinternal, const MonotonicClock& clock = MonotonicClock::System()) {
+  virtual bool init(int64_t tinternal, const MonotonicClock& clock = MonotonicClock::Steady()) {
     m_Internal = tinternal;
     m_Watch = std::make_unique<Stopwatch>(clock);
     m_Watch->Restart();

@@ -4,8 +4,8 @@
 
 namespace Corvane {
 
-ResourcesManagerMoudle::ResourcesManagerMoudle() : m_Clock([] { return AssetClock::now(); }) {
-  m_FrameNow = m_Clock();
+ResourcesManagerMoudle::ResourcesManagerMoudle(const MonotonicClock& clock) : m_Clock(clock) {
+  m_FrameNow = Now();
 }
 
 ResourcesManagerMoudle::~ResourcesManagerMoudle() = default;

@@ -24,14 +24,14 @@ namespace Corvane {
 
 class ResourcesManagerMoudle : public CorvaneModule {
  public:
-  using Clock = std::function<AssetClock::time_point()>;
   using BundleAct = std::function<void(const std::shared_ptr<IHostBundle>&)>;
 
   static constexpr float DetectInterval = 60.0f;  // release of unreferenced assets
   static constexpr float TimingInterval = 1.0f;   // idle sweep of the resource cache
   static constexpr std::uint32_t IdleSeconds = 60;
 
-  ResourcesManagerMoudle();
+  // clock: what the idle expiry of the resource cache measures with.
+  explicit ResourcesManagerMoudle(const MonotonicClock& clock = MonotonicClock::Steady());
   ~ResourcesManagerMoudle() override;
 
   int32_t Priority() const override { return 10; }
@@ -41,8 +41,6 @@ class ResourcesManagerMoudle : public CorvaneModule {
   IAssetHost& Host() const;
   bool HasAssetHost() const { return m_Host != nullptr; }
   void SetPersistentDataPath(std::string path) { m_PersistentDataPath = std::move(path); }
-  // The clock the idle expiry measures with; tests pass a fake one.
-  void SetClock(Clock clock) { m_Clock = std::move(clock); }
 
   Asset_Mode GetAsset_Mode() const { return m_Asset_mode; }
   void SetAsset_Mode(Asset_Mode mode) { m_Asset_mode = mode; }
@@ -165,7 +163,7 @@ class ResourcesManagerMoudle : public CorvaneModule {
     }
   }
   std::vector<int> IdsInRange(int id_low, int id_up);
-  AssetClock::time_point Now() const { return m_Clock(); }
+  AssetTime Now() const { return m_Clock.Now(); }
   void UpdateClearUnusedResources();
   void UpdateTimingResources();
   // Opens one dependency: count + 1 when open, else a new entry; false when the
@@ -195,7 +193,7 @@ class ResourcesManagerMoudle : public CorvaneModule {
     std::uint64_t generation = 0;
     std::uint64_t tableVersion = 0;
     const std::type_info* type = nullptr;  // the object's own class
-    AssetClock::time_point lastUse{};      // handed to the entry by the idle sweep
+    AssetTime lastUse{};      // handed to the entry by the idle sweep
     Asset_Mode mode = Asset_Mode::Resources;
     LoadedUObject* cacheEntry = nullptr;  // the resource-cache entry it came from
   };
@@ -218,8 +216,8 @@ class ResourcesManagerMoudle : public CorvaneModule {
 
   std::shared_ptr<IAssetHost> m_Host;
   std::string m_PersistentDataPath;
-  Clock m_Clock;
-  AssetClock::time_point m_FrameNow;  // stamp of cache hits, read once per frame
+  const MonotonicClock& m_Clock;
+  AssetTime m_FrameNow;  // stamp of cache hits, read once per frame
   std::unordered_map<int, Resolved> m_Resolved;
   std::uint64_t m_Generation = 1;
 };

@@ -8,10 +8,11 @@
 #include "framework/UpdateFrame.h"
 #include "framework/UpdateTime.h"
 #include "framework/UpdateTimeWatch.h"
-#include "tests/framework/FakeClock.h"
+#include "tests/support/FakeClock.h"
 
 namespace {
 using namespace Corvane;
+using Testing::FakeClock;
 using Listener = Delegate<void(void*, void*)>;
 
 // Feeds steps and returns the calls (1-based) on which the timer fired.
@@ -79,6 +80,30 @@ TEST(UpdateFrame, InitKeepsListeners) {
   timer.Init(1);
   timer.OnUpdate(0, nullptr, nullptr);
   EXPECT_EQ(calls, 1);
+}
+
+TEST(MonotonicClock, MillisecondReadingsTruncateAndThe32BitOneWraps) {
+  constexpr int64_t kWrapMs = int64_t{1} << 32;
+  struct Case {
+    std::chrono::nanoseconds now;
+    int64_t ms;
+    uint32_t ms32;
+  } cases[] = {
+      {std::chrono::nanoseconds(1'999'999), 1, 1},
+      {std::chrono::milliseconds(kWrapMs - 1), kWrapMs - 1, 0xFFFFFFFFu},
+      {std::chrono::milliseconds(kWrapMs), kWrapMs, 0},
+      {std::chrono::milliseconds(kWrapMs + 5) + std::chrono::microseconds(999), kWrapMs + 5, 5},
+  };
+  for (const Case& c : cases) {
+    const FakeClock clock(c.now);
+    EXPECT_EQ(clock.NowMs(), c.ms) << c.now.count();
+    EXPECT_EQ(clock.NowMs32(), c.ms32) << c.now.count();
+  }
+  // Differences of 32-bit readings stay right across the wrap.
+  FakeClock clock(std::chrono::milliseconds(kWrapMs - 3));
+  const uint32_t before = clock.NowMs32();
+  clock.Advance(std::chrono::milliseconds(10));
+  EXPECT_EQ(static_cast<uint32_t>(clock.NowMs32() - before), 10u);
 }
 
 TEST(UpdateTimeWatch, FiresAfterThePeriodAndRestartsFromTheCheck) {

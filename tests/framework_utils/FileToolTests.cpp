@@ -2,10 +2,14 @@
 #include <unistd.h>
 
 #include "ConsoleRecorder.h"
-#include "TempFolder.h"
 #include "framework/FileTool.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Corvane;
+using Testing::Bytes;
+using Testing::ReadText;
+using Testing::TempFolder;
+using Testing::WriteText;
 namespace fs = std::filesystem;
 
 TEST(FileTool, CreateFileMakesTheFolderAndSaveReplacesTheWholeContent) {

@@ -3,16 +3,19 @@
 #include <sstream>
 
 #include "ConsoleRecorder.h"
-#include "TempFolder.h"
 #include "framework/CorvaneException.h"
 #include "framework/JsonUtils.h"
 #include "framework/MD5Tool.h"
 #include "framework/ProtoBufUtils_3.h"
 #include "framework/Utility.h"
 #include "framework/XmlUtils.h"
+#include "tests/support/TempFolder.h"
 #include "utils_test.pb.h"
 
 using namespace Corvane;
+using Testing::Bytes;
+using Testing::TempFolder;
+using Testing::WriteText;
 using corvane::test::Sample;
 
 namespace {

@@ -3,10 +3,13 @@
 
 #include <cstring>
 
-#include "TempFolder.h"
 #include "framework/ZipHelper.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Corvane;
+using Testing::ReadText;
+using Testing::TempFolder;
+using Testing::WriteText;
 namespace fs = std::filesystem;
 
 namespace {

@@ -16,10 +16,12 @@
 #include "platform/host/assets/SkeletonData.h"
 #include "platform/host/assets/SpriteAtlas.h"
 #include "platform/host/assets/TextAsset.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using namespace Host;
+using Corvane::Testing::TempFolder;
 namespace fs = std::filesystem;
 
 std::string SampleBundle() {
@@ -123,7 +125,8 @@ TEST(AssetBundleTest, BadTypedPayloadFailsTheBuildOfTheBundle) {
 
 TEST(AssetBundleTest, AsyncOpenFinishesInALaterFrame) {
   Engine engine;
-  const fs::path file = fs::temp_directory_path() / "host_test_bundle_ui";
+  TempFolder folder("host");
+  const fs::path file = folder / "host_test_bundle_ui";
   {
     std::ofstream out(file, std::ios::binary);
     out << SampleBundle();
@@ -147,7 +150,6 @@ TEST(AssetBundleTest, AsyncOpenFinishesInALaterFrame) {
   EXPECT_TRUE(missing->IsDone());
   EXPECT_EQ(missing->TakeBundle(), nullptr);
   EXPECT_NE(missing->Error().find("_missing"), std::string::npos);
-  fs::remove(file);
 }
 
 TEST(AssetBundleTest, ManifestListsEveryBundlesDependencies) {

@@ -13,11 +13,13 @@
 #include "platform/host/scene/LayerMask.h"
 #include "platform/host/assets/Resources.h"
 #include "platform/host/assets/TextAsset.h"
+#include "tests/support/TempFolder.h"
 #include "tools/bundletool/BundleLayout.h"
 
 namespace {
 
 using namespace Host;
+using Corvane::Testing::TempFolder;
 namespace fs = std::filesystem;
 
 int g_Awakes = 0;
@@ -135,8 +137,7 @@ TEST_F(TemplateTest, FailedInstantiationLeavesNothingBehind) {
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / "host_test_resources";
-    fs::remove_all(root);
+    root = folder / "host_test_resources";
     fs::create_directories(root / "Json");
     fs::create_directories(root / "Login");
     std::ofstream(root / "Json" / "AssetPackage.json") << R"([{"id": 2000}])";
@@ -144,7 +145,7 @@ class ResourcesTest : public ::testing::Test {
     std::ofstream(root / "Login" / "Broken.json") << R"({"type": "AudioClip", "length": "long"})";
     Resources::SetRoot(root);
   }
-  void TearDown() override { fs::remove_all(root); }
+  TempFolder folder{"host"};
   fs::path root;
 };
 
@@ -173,7 +174,8 @@ TEST_F(ResourcesTest, AsyncLoadIsDoneInALaterFrame) {
 }
 
 TEST(BundleLayoutTest, DependenciesOfDependenciesComeFirstAndCyclesFail) {
-  const fs::path file = fs::temp_directory_path() / "host_test_layout.json";
+  TempFolder folder("host");
+  const fs::path file = folder / "host_test_layout.json";
   std::ofstream(file) << R"({"manifest": "Android", "bundles": [
       {"name": "common"}, {"name": "skin", "dependencies": ["common"]},
       {"name": "game1", "dependencies": ["skin", "common"]}]})";
@@ -198,7 +200,6 @@ TEST(BundleLayoutTest, DependenciesOfDependenciesComeFirstAndCyclesFail) {
       EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
     }
   }
-  fs::remove(file);
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include "FakeAssetHost.h"
 #include "framework/CorvaneException.h"
 #include "services/resources/ResourcesManagerMoudle.h"
+#include "tests/support/FakeClock.h"
 
 using namespace Corvane;
 using namespace std::chrono_literals;
 using Corvane::Testing::FakeAssetHost;
+using Corvane::Testing::FakeClock;
 
 namespace {
 
@@ -25,12 +27,11 @@ const char* kTable = R"([
 
 struct ResourcesFixture : ::testing::Test {
   std::shared_ptr<FakeAssetHost> host = std::make_shared<FakeAssetHost>();
-  ResourcesManagerMoudle rmm;
-  AssetClock::time_point now{};
+  FakeClock clock;
+  ResourcesManagerMoudle rmm{clock};
 
   void SetUp() override {
     rmm.SetAssetHost(host);
-    rmm.SetClock([this] { return now; });
     host->AddText("Json/AssetPackage", kTable);
     host->resources["Sprites/gold"] = std::make_shared<SpriteAsset>();
     host->AddText("Texts/note", "hello");
@@ -48,7 +49,7 @@ struct ResourcesFixture : ::testing::Test {
 
   void Frames(int count, float seconds) {
     for (int i = 0; i < count; ++i) {
-      now += std::chrono::duration_cast<AssetClock::duration>(std::chrono::duration<float>(seconds));
+      clock.Advance(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(seconds)));
       rmm.Update(seconds, seconds);
     }
   }

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "services/camera/CameraManagerComponent.h"
 #include "services/quality/QualityManager.h"
 #include "services/settings/SettingComponent.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Corvane;
+using Testing::ReadText;
+using Testing::TempFolder;
+using Testing::WriteText;
 
 namespace {
 
@@ -17,25 +19,8 @@ const char* kDefaults =
     R"({"m_Resolution_Width":1920,"m_Resolution_Height":1080,"m_FullScreen":false,"m_qulitylvl":3,)"
     R"("m_FrameFrameRate":0,"m_Language":1,"m_BStop_BkMusic":false,"m_BStop_SoundEft":false})";
 
-struct TempFolder {
-  std::filesystem::path path;
-  TempFolder() {
-    path = std::filesystem::temp_directory_path() /
-           ("corvane-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-  std::string File() const { return (path / "SettingData.txt").string(); }
-  std::string Read() const {
-    std::ifstream in(File());
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void Write(const std::string& text) const { std::ofstream(File()) << text; }
-};
+// Where SettingComponent keeps its file in the test's folder.
+std::filesystem::path SettingsFile(const TempFolder& folder) { return folder / "SettingData.txt"; }
 
 struct FakeDisplay : IDisplay {
   int width = 1920, height = 1080, vsync = 1, frameRate = 30, resolutionCalls = 0;
@@ -56,17 +41,17 @@ struct FakeDisplay : IDisplay {
 
 TEST(Settings, FirstStartWritesTheDefaults) {
   TempFolder folder;
-  SettingComponent settings(folder.path.string());
+  SettingComponent settings(folder.Path().string());
   const SettingData& data = settings.GetSettingData();
   EXPECT_EQ(data.m_Resolution_Width, 1920);
   EXPECT_EQ(data.m_qulitylvl, QualityLvl::E_High);
-  EXPECT_EQ(folder.Read(), kDefaults);
+  EXPECT_EQ(ReadText(SettingsFile(folder)), kDefaults);
 }
 
 TEST(Settings, StoredValuesLoadAndMissingKeysKeepDefaults) {
   TempFolder folder;
-  folder.Write(R"({"m_BStop_BkMusic":true,"m_FrameFrameRate":2,"m_Resolution_Width":"wide"})");
-  SettingComponent settings(folder.path.string());
+  WriteText(SettingsFile(folder), R"({"m_BStop_BkMusic":true,"m_FrameFrameRate":2,"m_Resolution_Width":"wide"})");
+  SettingComponent settings(folder.Path().string());
   const SettingData& data = settings.GetSettingData();
   EXPECT_TRUE(data.m_BStop_BkMusic);
   EXPECT_EQ(data.m_FrameFrameRate, FrameRate::E_120);
@@ -77,29 +62,29 @@ TEST(Settings, StoredValuesLoadAndMissingKeysKeepDefaults) {
 TEST(Settings, ACorruptOrEmptyFileFallsBackToDefaultsAndIsRewritten) {
   for (const char* text : {"{not json", "[1,2]", ""}) {
     TempFolder folder;
-    folder.Write(text);
-    SettingComponent settings(folder.path.string());
+    WriteText(SettingsFile(folder), text);
+    SettingComponent settings(folder.Path().string());
     EXPECT_FALSE(settings.GetSettingData().m_BStop_BkMusic) << text;
-    EXPECT_EQ(folder.Read(), kDefaults) << text;
+    EXPECT_EQ(ReadText(SettingsFile(folder)), kDefaults) << text;
   }
 }
 
 TEST(Settings, SaveReplacesTheFileAndReportsFailure) {
   TempFolder folder;
-  SettingComponent settings(folder.path.string());
+  SettingComponent settings(folder.Path().string());
   settings.GetSettingData().m_BStop_SoundEft = true;
   ASSERT_TRUE(settings.SaveSettingData());
-  EXPECT_NE(folder.Read().find(R"("m_BStop_SoundEft":true)"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(folder.File() + ".tmp"));
+  EXPECT_NE(ReadText(SettingsFile(folder)).find(R"("m_BStop_SoundEft":true)"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile(folder).string() + ".tmp"));
 
-  SettingComponent nowhere((folder.path / "missing-folder").string());
+  SettingComponent nowhere((folder.Path() / "missing-folder").string());
   nowhere.GetSettingData();
   EXPECT_FALSE(nowhere.SaveSettingData());
 }
 
 TEST(Quality, FrameRateChoices) {
   TempFolder folder;
-  SettingComponent settings(folder.path.string());
+  SettingComponent settings(folder.Path().string());
   FakeDisplay display;
   int factors = 0;
   QualityManager quality(settings, display, [&] { ++factors; });
@@ -124,15 +109,15 @@ TEST(Quality, FrameRateChoices) {
 
 TEST(Quality, ResolutionIsStoredButNotSavedAndScreenChecksFactorOnce) {
   TempFolder folder;
-  SettingComponent settings(folder.path.string());
+  SettingComponent settings(folder.Path().string());
   FakeDisplay display;
   int factors = 0;
   QualityManager quality(settings, display, [&] { ++factors; });
   quality.SetResolution(1280, 720, true);
   EXPECT_EQ(settings.GetSettingData().m_Resolution_Width, 1280);
-  EXPECT_EQ(folder.Read(), kDefaults);
+  EXPECT_EQ(ReadText(SettingsFile(folder)), kDefaults);
   settings.SaveSettingData();
-  EXPECT_NE(folder.Read().find(R"("m_Resolution_Width":1280)"), std::string::npos);
+  EXPECT_NE(ReadText(SettingsFile(folder)).find(R"("m_Resolution_Width":1280)"), std::string::npos);
 
   quality.CheckScreen();
   quality.CheckScreen();

@@ -17,9 +17,12 @@
 #include "services/log/GameLog.h"
 #include "services/log/LogManager.h"
 #include "services/log/LogManagerComponent.h"
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Corvane;
+using Testing::ReadText;
+using Testing::TempFolder;
+using Testing::WriteText;
 
 namespace {
 
@@ -61,7 +64,7 @@ TEST(FileLog, ErrorsAreFramedWithTheirStackOtherLevelsAreOneLine) {
   TempFolder folder("log");
   std::filesystem::path file;
   {
-    FileLogOutput output(folder.path);
+    FileLogOutput output(folder.Path());
     file = output.FullLogPath();
     output.Log({"broken", "at A\nat B", LogLevel::Error});
     output.Log({"fatal", "not written", LogLevel::Fatal});
@@ -69,7 +72,7 @@ TEST(FileLog, ErrorsAreFramedWithTheirStackOtherLevelsAreOneLine) {
     output.Close();
   }
   const std::string dashes(117, '-');
-  EXPECT_EQ(WithoutTimes(TempFolder::Read(file)),
+  EXPECT_EQ(WithoutTimes(ReadText(file)),
             dashes + "\nT\tbroken\n\nat A\nat B\n" + dashes + "\nT\tfatal\nT\tinfo\n");
 }
 
@@ -85,21 +88,21 @@ TEST(FileLog, NamesAreZeroPaddedAndNeverReplaceAnEarlierRun) {
 
   TempFolder folder("log");
   // 11 January and 1 November at 1:02:03 gave one unpadded name; now they differ.
-  FileLogOutput january(folder.path, LocalTimePoint(2026, 1, 11, 1, 2, 3));
-  FileLogOutput november(folder.path, LocalTimePoint(2026, 11, 1, 1, 2, 3));
+  FileLogOutput january(folder.Path(), LocalTimePoint(2026, 1, 11, 1, 2, 3));
+  FileLogOutput november(folder.Path(), LocalTimePoint(2026, 11, 1, 1, 2, 3));
   EXPECT_EQ(january.FullLogPath().filename(), "Q20260111010203.txt");
   EXPECT_EQ(november.FullLogPath().filename(), "Q20261101010203.txt");
 
   january.Log({"first run", "", LogLevel::Fatal});
   january.Close();
-  FileLogOutput sameSecond(folder.path, LocalTimePoint(2026, 1, 11, 1, 2, 3));
+  FileLogOutput sameSecond(folder.Path(), LocalTimePoint(2026, 1, 11, 1, 2, 3));
   EXPECT_EQ(sameSecond.FullLogPath().filename(), "Q20260111010203-1.txt");
-  EXPECT_NE(TempFolder::Read(january.FullLogPath()).find("first run"), std::string::npos);
+  EXPECT_NE(ReadText(january.FullLogPath()).find("first run"), std::string::npos);
 }
 
 TEST(FileLog, CloseWritesEverythingQueuedFromSeveralThreads) {
   TempFolder folder("log");
-  FileLogOutput output(folder.path);
+  FileLogOutput output(folder.Path());
   constexpr int kThreads = 3, kEach = 400;
   std::vector<std::thread> producers;
   for (int t = 0; t < kThreads; ++t) {
@@ -111,7 +114,7 @@ TEST(FileLog, CloseWritesEverythingQueuedFromSeveralThreads) {
   output.Close();
   output.Close();
   output.Log({"after close", "", LogLevel::Fatal});
-  const std::string text = TempFolder::Read(output.FullLogPath());
+  const std::string text = ReadText(output.FullLogPath());
   EXPECT_EQ(Count(text, "\n"), static_cast<size_t>(kThreads * kEach));
   EXPECT_EQ(Count(text, "\tp2-399\n"), 1u);
   EXPECT_EQ(Count(text, "after close"), 0u);
@@ -131,7 +134,7 @@ class LogCapture : public ::testing::Test {
   void SetUp() override {
     ServiceModules::Reset();
     ServiceModules::SetLocator(nullptr);
-    GameLog::SetLogFolder(folder.path);
+    GameLog::SetLogFolder(folder.Path());
   }
   void TearDown() override {
     GameLog::SetLogFolder({});
@@ -152,7 +155,7 @@ TEST_F(LogCapture, SwitchOffMeansNoCaptureAndNoFile) {
   EXPECT_EQ(lm->Priority(), 5);
   lm->Init();
   EXPECT_EQ(lm->GameLog(), nullptr);
-  EXPECT_TRUE(Files(folder.path).empty());
+  EXPECT_TRUE(Files(folder.Path()).empty());
 }
 
 TEST_F(LogCapture, KeepsErrorsAndAboveOnceFromEveryThread) {
@@ -177,7 +180,7 @@ TEST_F(LogCapture, KeepsErrorsAndAboveOnceFromEveryThread) {
 
   const auto file = static_cast<FileLogOutput*>(capture->FileOutput())->FullLogPath();
   Host::SceneGraph::Current().Destroy(capture->GetGameObject());  // closes the file log
-  const std::string text = TempFolder::Read(file);
+  const std::string text = ReadText(file);
   EXPECT_EQ(Count(text, "main error\n\nmain stack\n"), 1u);
   EXPECT_EQ(Count(text, "worker error\n\nworker stack\n"), 1u);
   EXPECT_EQ(Count(text, "\tmain exception\n"), 1u);
@@ -244,8 +247,8 @@ TEST(Console, EscapeTogglesTheWindowWhichStartsVisible) {
 }
 
 TEST_F(LogCapture, WithoutAFileTheCaptureStillRunsWithNoOutput) {
-  const auto blocked = folder.path / "not-a-folder";
-  TempFolder::Write(blocked, "a file where the log folder should be");
+  const auto blocked = folder.Path() / "not-a-folder";
+  WriteText(blocked, "a file where the log folder should be");
   GameLog::SetLogFolder(blocked / "Log");
   auto& capture = Host::GameObject::Create("log").AddComponent<GameLog>();
   EXPECT_EQ(capture.FileOutput(), nullptr);

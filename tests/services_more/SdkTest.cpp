@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TempFolder.h"
 #include "framework/CorvaneException.h"
 #include "platform/host/engine/Engine.h"
 #include "platform/host/engine/FrameDriver.h"
@@ -12,8 +11,12 @@
 #include "services/sdk/SDKLorvik.h"
 #include "services/sdk/SDKManagerComponent.h"
 #include "services/sdk/SDKPC.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Corvane;
+using Testing::ReadText;
+using Testing::TempFolder;
+using Testing::WriteText;
 
 namespace {
 
@@ -47,7 +50,7 @@ class Sdk : public ::testing::Test {
 
   void SetUp() override {
     Host::LogConsole::Instance().SetEcho(false);
-    engine.App().SetPersistentDataPath(data.path);
+    engine.App().SetPersistentDataPath(data.Path());
   }
   void TearDown() override { Host::LogConsole::Instance().SetEcho(true); }
   SDKManagerComponent& Manager() {
@@ -107,8 +110,8 @@ TEST_F(Sdk, IncomingMessagesNeedTwoPartsAndOnlyADeviceIdActs) {
 TEST_F(Sdk, BridgeMessagesAreThePartsJoinedByBars) {
   EXPECT_EQ(SDKLorvik::Join({"2"}), "2");
   EXPECT_EQ(SDKLorvik::Join({"a", "b"}), "a|b");
-  AndroidActivityStandIn phone("id", data.path, nullptr, nullptr);
-  JsonLinesAnalytics analytics(data.path);
+  AndroidActivityStandIn phone("id", data.Path(), nullptr, nullptr);
+  JsonLinesAnalytics analytics(data.Path());
   SDKLorvik plugin(phone, analytics, links, SDKLorvik::DefaultAnalyticsAppId);
   plugin.Send_SDKMsg({"a", "b"});
   plugin.SdkGetAccount();
@@ -116,14 +119,14 @@ TEST_F(Sdk, BridgeMessagesAreThePartsJoinedByBars) {
 }
 
 TEST_F(Sdk, AnalyticsEventsAreJsonLinesWithoutTheAppId) {
-  JsonLinesAnalytics analytics(data.path);
-  AndroidActivityStandIn phone("id", data.path, nullptr, nullptr);
+  JsonLinesAnalytics analytics(data.Path());
+  AndroidActivityStandIn phone("id", data.Path(), nullptr, nullptr);
   SDKLorvik plugin(phone, analytics, links, SDKLorvik::DefaultAnalyticsAppId);
   plugin.Init();
   EXPECT_TRUE(analytics.Launched());
   plugin.SendAnalyticsEvent("match_end", {{"game", "Cowboy"}, {"result", "win"}});
   plugin.SendAnalyticsEvent("quit", {});
-  const std::string text = TempFolder::Read(analytics.FilePath());
+  const std::string text = ReadText(analytics.FilePath());
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
   const auto first = nlohmann::ordered_json::parse(text.substr(0, text.find('\n')));
   EXPECT_EQ(first["event"], "match_end");
@@ -131,19 +134,19 @@ TEST_F(Sdk, AnalyticsEventsAreJsonLinesWithoutTheAppId) {
   EXPECT_EQ(first["account"], analytics.DeviceId());
   EXPECT_EQ(first["params"].dump(), R"({"game":"Cowboy","result":"win"})");
   EXPECT_EQ(text.find(SDKLorvik::DefaultAnalyticsAppId), std::string::npos);
-  EXPECT_EQ(JsonLinesAnalytics(data.path).DeviceId(), analytics.DeviceId());  // kept per install
+  EXPECT_EQ(JsonLinesAnalytics(data.Path()).DeviceId(), analytics.DeviceId());  // kept per install
 }
 
 TEST_F(Sdk, PackagedFilesReplaceTheDestinationOnlyOnceRead) {
-  TempFolder::Write(data.path / "Packaged/PackageConfig.txt", "packaged");
-  TempFolder::Write(data.path / "stored.txt", "stored");
-  AndroidActivityStandIn phone("id", data.path / "Packaged", nullptr, nullptr);
-  JsonLinesAnalytics analytics(data.path);
+  WriteText(data.Path() / "Packaged/PackageConfig.txt", "packaged");
+  WriteText(data.Path() / "stored.txt", "stored");
+  AndroidActivityStandIn phone("id", data.Path() / "Packaged", nullptr, nullptr);
+  JsonLinesAnalytics analytics(data.Path());
   SDKLorvik plugin(phone, analytics, links, SDKLorvik::DefaultAnalyticsAppId);
-  EXPECT_FALSE(plugin.CopyFile_Android("Missing.txt", data.path / "stored.txt"));
-  EXPECT_EQ(TempFolder::Read(data.path / "stored.txt"), "stored");
-  EXPECT_TRUE(plugin.CopyFile_Android("PackageConfig.txt", data.path / "stored.txt"));
-  EXPECT_EQ(TempFolder::Read(data.path / "stored.txt"), "packaged");
+  EXPECT_FALSE(plugin.CopyFile_Android("Missing.txt", data.Path() / "stored.txt"));
+  EXPECT_EQ(ReadText(data.Path() / "stored.txt"), "stored");
+  EXPECT_TRUE(plugin.CopyFile_Android("PackageConfig.txt", data.Path() / "stored.txt"));
+  EXPECT_EQ(ReadText(data.Path() / "stored.txt"), "packaged");
   EXPECT_FALSE(plugin.LoadResData("../stored.txt").has_value());
 }
 

@@ -4,24 +4,24 @@
 #include <memory>
 #include <string>
 
-#include "TempFolder.h"
 #include "platform/host/assets/AudioClip.h"
 #include "platform/host/engine/Engine.h"
 #include "platform/host/engine/LogConsole.h"
 #include "services/ServiceModules.h"
 #include "services/resources/ResourcesManagerMoudle.h"
 #include "tests/services/FakeAssetHost.h"
+#include "tests/support/TempFolder.h"
 
 struct ServicesHost {
   Host::Engine engine;
-  TempFolder data{"services"};
+  Corvane::Testing::TempFolder data{"services"};
   std::shared_ptr<Corvane::Testing::FakeAssetHost> assets = std::make_shared<Corvane::Testing::FakeAssetHost>();
   Corvane::ResourcesManagerMoudle* rmm = nullptr;
 
   // rows: {id, resource path}; each row's asset is put in by the caller.
   explicit ServicesHost(const std::vector<std::pair<int, std::string>>& rows) {
     Host::LogConsole::Instance().SetEcho(false);
-    engine.App().SetPersistentDataPath(data.path);
+    engine.App().SetPersistentDataPath(data.Path());
     Corvane::ServiceModules::Reset();
     Corvane::ServiceModules::SetLocator(nullptr);
     std::string table = "[";

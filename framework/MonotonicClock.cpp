@@ -1,4 +1,4 @@
-#include "framework/Stopwatch.h"
+#include "framework/MonotonicClock.h"
 
 namespace Corvane {
 namespace {
@@ -11,7 +11,7 @@ class SteadyClock final : public MonotonicClock {
 };
 }  // namespace
 
-const MonotonicClock& MonotonicClock::System() {
+const MonotonicClock& MonotonicClock::Steady() {
   static const SteadyClock clock;
   return clock;
 }
