@@ -51,6 +51,9 @@ class TestLobbyServer {
   int OpenConnections() const;
 
  private:
+  // The fuzz target's seam (fuzz/tools): it reads a connection of its own.
+  friend class TestLobbyServerProbe;
+
   struct Client {
     int fd = -1;
     ByteArray pending;
