@@ -6,7 +6,8 @@
 #   FUZZ_JOBS     targets run at once (default 1)
 #   FUZZ_TARGETS  names of the targets to run, separated by blanks (default: all)
 #
-# A target's seed corpus is fuzz/<area>/corpus/<target>; what a run adds is kept in
+# A target's seed corpus is fuzz/<area>/corpus/<target>, its dictionary (if any)
+# fuzz/<area>/<target>.dict or fuzz/<area>/json.dict; what a run adds is kept in
 # build/fuzz/corpus/<target>, its log in build/fuzz/logs/<target>.log and a crashing
 # input in build/fuzz/artifacts/. At the end every target's executions and the
 # coverage libFuzzer reports ("Done N runs", "cov:" and "ft:" of its last line) are
@@ -35,7 +36,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:abort_on_error=1:print_stacktrace=1}
 
 run_one() {
-  local exe=$1 name area seeds work log
+  local exe=$1 name area seeds work log d
   name=$(basename "$exe")
   area=$(basename "$(dirname "$exe")")
   work="$out/corpus/$name"
@@ -43,9 +44,17 @@ run_one() {
   mkdir -p "$work"
   seeds="fuzz/$area/corpus/$name"
   [ -d "$seeds" ] || seeds=""
+  # A dictionary of the target's own, else one of its folder.
+  dict=()
+  for d in "fuzz/$area/$name.dict" "fuzz/$area/json.dict"; do
+    if [ -f "$d" ]; then
+      dict=(-dict="$d")
+      break
+    fi
+  done
   set +e
   "$exe" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$out/artifacts/$name-" "$work" $seeds >"$log" 2>&1
+    "${dict[@]}" -artifact_prefix="$out/artifacts/$name-" "$work" $seeds >"$log" 2>&1
   echo $? >"$log.status"
   set -e
 }

@@ -3,6 +3,7 @@
 // resolves stays inside the data folder, and what is written reads back the same.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const auto root = nlohmann::ordered_json::parse(data, data + size);
   if (root.contains("VersionCode")) {
     const auto& v = root.at("VersionCode");
-    // A whole number in range is read as it is (a fraction is cut off); any other
-    // number would be read as another version.
+    // A whole number from 0 to 2^32 - 1 is read as it is; any other is refused.
     if (v.is_number_float()) {
       const double d = v.get<double>();
-      FUZZ_CHECK(d > -1.0 && d < 4294967296.0 && static_cast<std::uint32_t>(d) == config.VersionCode);
+      FUZZ_CHECK(d >= 0 && d <= 4294967295.0 && d == std::floor(d) &&
+                 static_cast<std::uint32_t>(d) == config.VersionCode);
     } else {
       FUZZ_CHECK(v.is_number_unsigned() && v.get<std::uint64_t>() == config.VersionCode);
     }
