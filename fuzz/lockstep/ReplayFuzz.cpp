@@ -36,6 +36,8 @@ std::uint64_t Play(const ReplayData& data) {
   replay.Play();
   const std::uint32_t turns = std::min<std::uint32_t>(data.end_frameid(), 300);
   for (std::uint32_t i = 0; i < turns && !replay.IsStop(); ++i) replay.SetNextFrameTurn();
+  // Every turn is made, unless one fails (and says why).
+  FUZZ_CHECK(replay.FrameCount() == turns || !replay.Failure().empty());
   return static_cast<Testing::TestWorld&>(*replay.World()).StateHash() ^ replay.FrameCount();
 }
 
