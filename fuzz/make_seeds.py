@@ -76,7 +76,7 @@ def replay(end, frames, players=((1001, 0), (1002, 1), (1003, 2))):
     return vfield(1, end) + bfield(2, start_data(7, 900, players)) + b"".join(bfield(3, f) for f in frames)
 
 
-# Message frames of Part 0.2: [id][body length][body], and the lobby's length prefix.
+# Message frames: [id][body length][body], and the lobby's length prefix.
 def msg(mid, body=b""):
     return struct.pack("<II", mid, len(body)) + body
 
