@@ -2,6 +2,10 @@
 # Both install what is missing, configure and build before they do anything else.
 
 JOBS ?= $(shell nproc)
+# The test run fuzzes every target briefly, a few at a time; `make fuzz` takes
+# FUZZ_SECONDS, FUZZ_JOBS and FUZZ_TARGETS from the environment (scripts/run-fuzz.sh).
+TEST_FUZZ_SECONDS ?= 15
+TEST_FUZZ_JOBS ?= 4
 CMAKE_CONFIGURE = cmake --preset
 CMAKE_BUILD = cmake --build --preset
 
@@ -27,6 +31,7 @@ test: deps
 	@$(CMAKE_CONFIGURE) tsan >/dev/null
 	@$(CMAKE_BUILD) tsan -j $(JOBS)
 	@bash scripts/run-tsan.sh
+	@FUZZ_SECONDS=$(TEST_FUZZ_SECONDS) FUZZ_JOBS=$(TEST_FUZZ_JOBS) bash scripts/run-fuzz.sh
 	@if [ -x scripts/cross-check.sh ]; then bash scripts/cross-check.sh; fi
 
 release: deps

@@ -11,6 +11,10 @@ int ReadInt(const nlohmann::json& row, const char* key) {
   auto it = row.find(key);
   if (it == row.end() || !it->is_number_integer())
     throw CorvaneException(std::string("Table row key ") + key);
+  // Unsigned first: one above 2^63 would come back as a negative number.
+  if (it->is_number_unsigned() &&
+      it->get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+    throw CorvaneException(std::string("Table row key ") + key);
   const auto v = it->get<long long>();
   if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
     throw CorvaneException(std::string("Table row key ") + key);

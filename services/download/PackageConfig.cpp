@@ -1,5 +1,9 @@
 #include "services/download/PackageConfig.h"
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
 #include "framework/MD5Tool.h"
 #include "services/download/PackageFileName.h"
 
@@ -42,9 +46,28 @@ void to_json(nlohmann::ordered_json& j, const PackageConfig& config) {
                              {"LSPackageItem", config.LSPackageItem}};
 }
 
+namespace {
+
+// A whole number from 0 to 2^32 - 1. The JSON library casts any other number into
+// the field, so a negative code would be read as a huge version (and a negative
+// fraction is undefined behaviour); such a config is refused.
+uint32_t ReadVersionCode(const nlohmann::ordered_json& j) {
+  auto it = j.find("VersionCode");
+  if (it == j.end()) return 0;
+  if (it->is_number_unsigned() && it->get<uint64_t>() <= std::numeric_limits<uint32_t>::max())
+    return static_cast<uint32_t>(it->get<uint64_t>());
+  if (it->is_number_float()) {
+    const double v = it->get<double>();
+    if (v >= 0 && v <= std::numeric_limits<uint32_t>::max() && v == std::floor(v)) return static_cast<uint32_t>(v);
+  }
+  throw std::out_of_range("VersionCode is not a whole number from 0 to 4294967295: " + it->dump());
+}
+
+}  // namespace
+
 void from_json(const nlohmann::ordered_json& j, PackageConfig& config) {
   config.VersionName = j.value("VersionName", std::string());
-  config.VersionCode = j.value("VersionCode", uint32_t{0});
+  config.VersionCode = ReadVersionCode(j);
   config.LSPackageItem.clear();
   if (j.contains("LSPackageItem") && !j.at("LSPackageItem").is_null()) {
     config.LSPackageItem = j.at("LSPackageItem").get<std::vector<PackageConfig::PackageItem>>();

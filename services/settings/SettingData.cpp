@@ -8,6 +8,12 @@ template <typename T>
 void ReadNumber(const nlohmann::json& root, const char* key, T& field) {
   auto it = root.find(key);
   if (it == root.end() || !it->is_number_integer()) return;
+  // Read as unsigned first: one above 2^63 would come back as a negative number.
+  if (it->is_number_unsigned()) {
+    const auto v = it->get<std::uint64_t>();
+    if (v <= static_cast<std::uint64_t>(INT32_MAX)) field = static_cast<T>(v);
+    return;
+  }
   auto v = it->get<std::int64_t>();
   if (v < INT32_MIN || v > INT32_MAX) return;
   field = static_cast<T>(v);

@@ -31,6 +31,10 @@ TEST(GameCommandTableTest, MalformedRowsAndDuplicateIdsAbortTheParse) {
       R"([{"id": 1, "Command_Type": 1, "CommandSender": 0},
           {"id": 1, "Command_Type": 2, "CommandSender": 0}])",
       R"([{"Command_Type": 1, "CommandSender": 0}])",
+      // Found by fuzz_tables: read as id -1 before.
+      R"([{"id": 18446744073709551615, "Command_Type": 1, "CommandSender": 0}])",
+      R"([{"id": 1, "Command_Type": 9223372036854775808, "CommandSender": 0}])",
+      R"([{"id": 2147483648, "Command_Type": 1, "CommandSender": 0}])",
   };
   for (const char* text : bad) {
     GameCommand_Table table;

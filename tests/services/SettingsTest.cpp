@@ -59,6 +59,18 @@ TEST(Settings, StoredValuesLoadAndMissingKeysKeepDefaults) {
   EXPECT_EQ(data.m_Resolution_Height, 1080);
 }
 
+// Found by fuzz_settings: 18446744073709551615 was read as -1.
+TEST(Settings, NumbersOutsideThe32BitRangeKeepTheDefaults) {
+  const SettingData data = SettingData::FromJson(
+      R"({"m_Resolution_Width":18446744073709551615,"m_Resolution_Height":2147483648,"m_qulitylvl":-2147483649,)"
+      R"("m_Language":2147483647,"m_FrameFrameRate":9223372036854775808})");
+  EXPECT_EQ(data.m_Resolution_Width, 1920);
+  EXPECT_EQ(data.m_Resolution_Height, 1080);
+  EXPECT_EQ(data.m_qulitylvl, QualityLvl::E_High);
+  EXPECT_EQ(static_cast<int>(data.m_Language), 2147483647);
+  EXPECT_EQ(data.m_FrameFrameRate, FrameRate::E_60);
+}
+
 TEST(Settings, ACorruptOrEmptyFileFallsBackToDefaultsAndIsRewritten) {
   for (const char* text : {"{not json", "[1,2]", ""}) {
     TempFolder folder;

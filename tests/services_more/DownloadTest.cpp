@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/CorvaneException.h"
+#include "framework/JsonUtils.h"
 #include "platform/host/engine/Engine.h"
 #include "platform/host/engine/FrameDriver.h"
 #include "platform/host/engine/LogConsole.h"
@@ -101,6 +103,24 @@ TEST(PackageFileNames, OnlyPlainRelativeNamesResolveInsideTheFolder) {
       EXPECT_EQ(*resolved, std::filesystem::path("/data/app") / c.name);
     }
   }
+}
+
+// Found by fuzz_package_config: -9 was read as version 4294967287, and a negative
+// fraction was cast into the unsigned field (undefined behaviour).
+TEST(PackageConfigs, AVersionCodeThatIsNotAWhole32BitNumberIsRefused) {
+  auto read = [](const std::string& code) {
+    return JsonUtils::JsonDeserialize_String<PackageConfig, nlohmann::ordered_json>(
+               R"({"VersionName":"1","VersionCode":)" + code + R"(,"LSPackageItem":[]})")
+        .VersionCode;
+  };
+  EXPECT_EQ(read("0"), 0u);
+  EXPECT_EQ(read("4294967295"), 4294967295u);
+  EXPECT_EQ(read("3.0"), 3u);
+  for (const char* bad : {"-9", "-1.5", "4294967296", "2.5", "null", "\"7\""}) {
+    EXPECT_THROW(read(bad), CorvaneException) << bad;
+  }
+  const auto none = JsonUtils::JsonDeserialize_String<PackageConfig, nlohmann::ordered_json>(R"({"VersionName":"1"})");
+  EXPECT_EQ(none.VersionCode, 0u);
 }
 
 TEST_F(Download, AllFilesCurrentGivesNoItemsAndFinishesOnceTheConfigArrived) {

@@ -35,6 +35,9 @@ class TestFrameServer {
   std::uint32_t PingsEchoed() const { return m_PingsEchoed; }
 
  private:
+  // The fuzz target's seam (fuzz/tools): it feeds datagrams to the service.
+  friend class TestFrameServerProbe;
+
   struct Player {
     std::shared_ptr<KChannel> channel;
     bool ready = false;

@@ -57,6 +57,9 @@ class TestLobbyServer {
   int OpenConnections() const;
 
  private:
+  // The fuzz target's seam (fuzz/tools): it reads a connection of its own.
+  friend class TestLobbyServerProbe;
+
   struct Client {
     Client(int socket, std::size_t maxQueued, std::uint64_t nowMs)
         : fd(socket), out(maxQueued), lastReceivedMs(nowMs) {}
