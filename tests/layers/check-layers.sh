@@ -10,26 +10,26 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
 cd "$root"
 
-# The library a project path belongs to; empty when the path is in no library of the
-# table (a folder the table does not know yet).
+# The library a project path belongs to, in $lib; empty when the path is in no
+# library of the table (a folder the table does not know yet).
 library_of() {
   local path=$1 rest
+  lib=
   case "$path" in
-    platform/*) rest=${path#platform/}; [[ $rest == */* ]] && echo "platform/${rest%%/*}" ;;
-    games/*) rest=${path#games/}; [[ $rest == */* ]] && echo "games/${rest%%/*}" ;;
-    services/ServiceModules.*) echo services_modules ;;
-    services/GameConstant.* | services/tables/* | services/values/*) echo services_content ;;
-    services/containers/*) echo services_containers ;;
-    services/resources/*) echo services_resources ;;
+    platform/*/* | games/*/*) rest=${path#*/}; lib="${path%%/*}/${rest%%/*}" ;;
+    services/ServiceModules.*) lib=services_modules ;;
+    services/GameConstant.* | services/tables/* | services/values/*) lib=services_content ;;
+    services/containers/*) lib=services_containers ;;
+    services/resources/*) lib=services_resources ;;
     services/effects/* | services/sound/* | services/scene/* | services/camera/* | \
-      services/quality/* | services/settings/*) echo services_presentation ;;
-    services/log/*) echo services_log ;;
-    services/download/*) echo services_download ;;
-    services/config/*) echo services_config ;;
-    services/common/*) echo services_common ;;
-    services/sdk/*) echo services_sdk ;;
-    framework/* | protocol/* | lockstep/* | net/* | app/* | ui/* | tools/*) echo "${path%%/*}" ;;
-    tests/* | bench/* | fuzz/*) echo "${path%%/*}" ;;
+      services/quality/* | services/settings/*) lib=services_presentation ;;
+    services/log/*) lib=services_log ;;
+    services/download/*) lib=services_download ;;
+    services/config/*) lib=services_config ;;
+    services/common/*) lib=services_common ;;
+    services/sdk/*) lib=services_sdk ;;
+    framework/* | protocol/* | lockstep/* | net/* | app/* | ui/* | tools/*) lib=${path%%/*} ;;
+    tests/* | bench/* | fuzz/*) lib=${path%%/*} ;;
   esac
 }
 
@@ -79,7 +79,8 @@ may_include() {
 breaches=0
 unknown=0
 while IFS= read -r -d '' file; do
-  from=$(library_of "$file")
+  library_of "$file"
+  from=$lib
   key=$from
   [[ $from == games/* ]] && key=games
   if [ -z "$from" ] || [ -z "${allowed[$key]+x}" ]; then
@@ -92,7 +93,8 @@ while IFS= read -r -d '' file; do
     include=${include%%\"*}
     # Includes without a project folder are the file's own neighbours (or generated).
     [[ $include == */* ]] || continue
-    to=$(library_of "$include")
+    library_of "$include"
+    to=$lib
     [ -n "$to" ] || continue
     if ! may_include "$from" "$to"; then
       echo "$file:$line: includes \"$include\" ($from may not use $to)"
