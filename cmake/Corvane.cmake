@@ -1,33 +1,71 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# corvane_library(<name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
-# A static library made of every .cpp below the calling folder. Headers are
-# included by their path from the repository root ("framework/CTask.h").
+# corvane_library(<name> [DIRS <folders>...] [FILES <files>...] [EXCLUDE <regexes>...]
+#                  [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
+# A static library made of every .cpp and .c below the calling folder, or below the
+# given DIRS (relative to it) plus the given FILES. Headers are included by their path
+# from the repository root ("framework/CTask.h"); the library's own headers, found the
+# same way, are its public header set.
 function(corvane_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.c")
+  cmake_parse_arguments(ARG "" "" "DIRS;FILES;DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
+  if(NOT ARG_DIRS AND NOT ARG_FILES)
+    set(ARG_DIRS .)
+  endif()
+  set(sources)
+  set(headers)
+  foreach(dir IN LISTS ARG_DIRS)
+    get_filename_component(dir "${dir}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(GLOB_RECURSE found_sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
+    file(GLOB_RECURSE found_headers CONFIGURE_DEPENDS "${dir}/*.h")
+    list(APPEND sources ${found_sources})
+    list(APPEND headers ${found_headers})
+  endforeach()
+  foreach(file IN LISTS ARG_FILES)
+    get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(file MATCHES "\\.h$")
+      list(APPEND headers "${file}")
+    else()
+      list(APPEND sources "${file}")
+    endif()
+  endforeach()
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
+    list(FILTER headers EXCLUDE REGEX "${pattern}")
   endforeach()
   if(NOT sources)
-    # A header-only folder (or one still being written) is an interface library, so
-    # that whatever links it still gets its include path and dependencies.
+    # A header-only library is an interface library, so that whatever links it still
+    # gets its include path and dependencies.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
-    if(ARG_DEPS OR ARG_PRIVATE_DEPS)
-      target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
-    endif()
-    return()
+    set(scope INTERFACE)
+    set(private_scope INTERFACE)
+  else()
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+    set(private_scope PRIVATE)
   endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  if(headers)
+    target_sources(${name} ${scope} FILE_SET HEADERS BASE_DIRS ${PROJECT_SOURCE_DIR} FILES ${headers})
+  endif()
   if(ARG_DEPS)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${name} ${scope} ${ARG_DEPS})
   endif()
   if(ARG_PRIVATE_DEPS)
-    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
+    target_link_libraries(${name} ${private_scope} ${ARG_PRIVATE_DEPS})
   endif()
+endfunction()
+
+# corvane_add_subfolders()
+# Adds every sub-folder of the calling folder that has a CMakeLists.txt, in name order
+# (the per-area folders of bench/, tools/ and fuzz/).
+function(corvane_add_subfolders)
+  file(GLOB subdirs LIST_DIRECTORIES true CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT subdirs)
+  foreach(dir IN LISTS subdirs)
+    if(IS_DIRECTORY "${dir}" AND EXISTS "${dir}/CMakeLists.txt")
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
 endfunction()
 
 # corvane_gtest(<name> SOURCES <files>... [LIBS <targets>...] [LABELS <labels>...])

@@ -5,11 +5,10 @@
 #include "framework/CorvaneException.h"
 #include "framework/DebugHandler.h"
 #include "protocol/MessageCommon.h"
-#include "services/GameConstant.h"
 
 namespace Corvane {
 
-MsgBase::MsgBase() : m_SteamBuffer(GameConstant::DefaultSteamBuffer) {}
+MsgBase::MsgBase() : m_SteamBuffer(SteamBuffer::DefaultCapacity) {}
 
 MsgBase::~MsgBase() = default;
 

@@ -12,6 +12,10 @@ namespace Corvane {
 
 class SteamBuffer {
  public:
+  // Initial capacity in bytes of an envelope's stream; the game constants name it
+  // too (GameConstant::DefaultSteamBuffer), so one value serves both.
+  static inline int32_t DefaultCapacity = 512;
+
   explicit SteamBuffer(int32_t capacity);
 
   // Position 0, length 0; the capacity stays.

@@ -15,9 +15,10 @@ PACKAGES=(
   g++-arm-linux-gnueabihf qemu-user
   libfixmath-dev libbox2d-dev libcpp-httplib-dev
   python3
-  # 32-bit ARM libraries for the cross-architecture determinism check
+  # 32-bit ARM libraries for the cross-architecture determinism check: what the
+  # framework, the protocol and the host link (the simulation links no HTTP or
+  # signature library)
   libprotobuf-dev:armhf libzip-dev:armhf libpugixml-dev:armhf libssl-dev:armhf libfmt-dev:armhf
-  libcurl4-openssl-dev:armhf libsodium-dev:armhf
 )
 
 SUDO=""

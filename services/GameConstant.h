@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "framework/TInstance.h"
+#include "protocol/SteamBuffer.h"
 
 namespace Corvane {
 
@@ -44,9 +45,9 @@ class GameConstant : public TInstance<GameConstant> {
   std::string STR_Guild;
   Color COLOR_Alapha0;     // transparent white, the start colour of fade-ins
 
-  // Initial size in bytes of an envelope's byte stream. Set when the class is first
-  // used, before any instance exists.
-  static inline int32_t DefaultSteamBuffer = 512;
+  // Initial size in bytes of an envelope's byte stream: the protocol's own value,
+  // which a change through this name reaches.
+  static inline int32_t& DefaultSteamBuffer = SteamBuffer::DefaultCapacity;
 
   static constexpr uint32_t TThreadWorkerCore = 1;
   static constexpr uint32_t TThreadInterval = 1;  // milliseconds

@@ -5,7 +5,7 @@
 #include "framework/XmlUtils.h"
 #include "platform/host/assets/DataAsset.h"
 #include "services/resources/ResourcesManagerComponent.h"
-#include "services/tables/TableManagerComponent.h"
+#include "services/resources/TableManagerComponent.h"
 #include "services/tables/GoldShop_Table.h"
 #include "services/tables/Gift_Table.h"
 #include "services/tables/Head_Table.h"

@@ -6,7 +6,7 @@
 #include "services/ServiceModules.h"
 #include "services/quality/QualityManagerComponent.h"
 #include "services/resources/ResourcesManagerComponent.h"
-#include "services/tables/TableManagerComponent.h"
+#include "services/resources/TableManagerComponent.h"
 
 using namespace Corvane;
 

@@ -1,4 +1,4 @@
-#include "services/tables/TableManagerComponent.h"
+#include "services/resources/TableManagerComponent.h"
 
 #include "services/ServiceModules.h"
 #include "services/resources/ResourcesManagerComponent.h"
