@@ -138,8 +138,11 @@ class MsgBase final : public IM_Recycle {
   // The stream's position is past the head once the frame is encoded or checked.
   bool IsEncoded() const noexcept { return m_SteamBuffer.Position() != 0; }
 
-  MsgHead& Head() noexcept { return m_head; }
-  const MsgHead& Head() const noexcept { return m_head; }
+  Corvane::MsgHead& MsgHead() noexcept { return m_head; }
+  const Corvane::MsgHead& MsgHead() const noexcept { return m_head; }
+  // The earlier name, still used by the transports.
+  Corvane::MsgHead& Head() noexcept { return m_head; }
+  const Corvane::MsgHead& Head() const noexcept { return m_head; }
   SteamBuffer& Stream() noexcept { return m_SteamBuffer; }
   const SteamBuffer& Stream() const noexcept { return m_SteamBuffer; }
 
@@ -155,7 +158,7 @@ class MsgBase final : public IM_Recycle {
   void ReleaseBody() noexcept;
 
   SteamBuffer m_SteamBuffer;
-  MsgHead m_head;
+  Corvane::MsgHead m_head;
   std::shared_ptr<Record> m_body;
   MessagePool::Handle<Record> m_pooledBody;
   // A body this envelope decoded and nobody kept: cleared and reused for the next

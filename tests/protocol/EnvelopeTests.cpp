@@ -100,11 +100,11 @@ TEST(MsgBase, FrameCheckAcceptsExactlyHeadPlusDeclaredLength) {
   };
   for (const FrameCheckCase& c : cases) {
     auto msg = MsgBase::Create();
-    msg->Head().m_msgid = 0xAAAA;
-    msg->Head().m_lengh = 0xBBBB;
+    msg->MsgHead().m_msgid = 0xAAAA;
+    msg->MsgHead().m_lengh = 0xBBBB;
     EXPECT_EQ(msg->CheckMsgHead(c.bytes), c.accepted) << c.name;
-    EXPECT_EQ(msg->Head().m_msgid, c.headLoaded ? c.id : 0xAAAAu) << c.name;
-    EXPECT_EQ(msg->Head().m_lengh, c.headLoaded ? c.length : 0xBBBBu) << c.name;
+    EXPECT_EQ(msg->MsgHead().m_msgid, c.headLoaded ? c.id : 0xAAAAu) << c.name;
+    EXPECT_EQ(msg->MsgHead().m_lengh, c.headLoaded ? c.length : 0xBBBBu) << c.name;
     if (c.accepted) {
       EXPECT_EQ(msg->Stream().Position(), MsgHead::Length) << c.name;
     }
@@ -178,7 +178,7 @@ TEST(MsgBase, MalformedBodyGivesNullAndNeverThrows) {
   for (const auto& frame : frames) {
     auto msg = MsgBase::Create();
     ASSERT_TRUE(msg->CheckMsgHead(frame)) << Hex(frame);
-    const uint32_t id = msg->Head().m_msgid;
+    const uint32_t id = msg->MsgHead().m_msgid;
     const auto type = id == 100 ? MessageType::Of<Ping_Msg>() : MessageType::Of<GetNextFrame_Res>();
     EXPECT_FALSE(msg->Deserialize(type)) << Hex(frame);
     EXPECT_EQ(msg->MsgBody(), nullptr);
@@ -194,8 +194,8 @@ TEST(MsgBase, RecycledEnvelopeKeepsItsOldHeadButNoBody) {
   }
   auto again = MsgBase::Create();
   ASSERT_EQ(again.get(), first);  // the pool hands back the newest free envelope
-  EXPECT_EQ(again->Head().m_msgid, 406u);
-  EXPECT_EQ(again->Head().m_lengh, 0u);
+  EXPECT_EQ(again->MsgHead().m_msgid, 406u);
+  EXPECT_EQ(again->MsgHead().m_lengh, 0u);
   EXPECT_EQ(again->MsgBody(), nullptr);
   EXPECT_EQ(again->Stream().Length(), 0u);
 }
