@@ -112,8 +112,8 @@ class MsgBase final : public IM_Recycle {
 
   // The body as a T, decoded from the bytes after the head on first use. Every
   // caller of one envelope gets the same body; another class than the one held, or
-  // a malformed body (logged), gives null. The result may be kept past the
-  // envelope's life.
+  // a malformed body (logged), gives null. Invalid UTF-8 in a string is not
+  // malformed: it reads as U+FFFD. The result may be kept past the envelope's life.
   template <class T>
   std::shared_ptr<T> Deserialize() {
     static_assert(std::is_base_of_v<Record, T>, "bodies are protocol records");
