@@ -1,7 +1,8 @@
 #pragma once
 // Behaviour every protocol record shares, on top of protoc's classes: value
 // equality and hashing, deep clone, the diagnostic text, the script-side naming of
-// properties and enumeration values, and the text checks applied before encoding.
+// properties and enumeration values, and the text checks applied before encoding
+// and after receiving.
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
