@@ -1,6 +1,6 @@
 #pragma once
 // One-line operations on lists (std::vector), dictionaries (std::map and
-// std::unordered_map), linked lists (std::list) and arrays: wrapped indexing,
+// std::unordered_map), linked lists (std::list and LinkedList) and arrays: wrapped indexing,
 // removal that returns what it removed, lookup with a default, iteration with a
 // callback and random choice. None of them locks.
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/LinkedList.h"
 #include "framework/Rnd.h"
 
 namespace Corvane {
@@ -91,18 +92,17 @@ class CollectionExtensionMethods {
     return T{};
   }
 
-  // A std::list cannot tell a walk that its current node was erased, so these walk a
-  // copy of the values taken at the start: the action may add or remove nodes
-  // freely, and the changes show in the next walk.
+  // Each node from the first to the last. The next node is taken after the action
+  // ran, so a node the action appends is visited, a node it removes is not, and
+  // removing the current node ends the walk (a removed node has no next node).
   template <class T, class Action>
-  static void Foreach_Action(const std::list<T>& list, Action&& action) {
-    const std::vector<T> values(list.begin(), list.end());
-    for (const T& value : values) action(value);
+  static void Foreach_Action(const LinkedList<T>& list, Action&& action) {
+    for (auto node = list.First(); node; node = node->Next()) action(std::as_const(*node).Value());
   }
+  // The same from the last node to the first.
   template <class T, class Action>
-  static void ForeachReverse_Action(const std::list<T>& list, Action&& action) {
-    const std::vector<T> values(list.rbegin(), list.rend());
-    for (const T& value : values) action(value);
+  static void ForeachReverse_Action(const LinkedList<T>& list, Action&& action) {
+    for (auto node = list.Last(); node; node = node->Previous()) action(std::as_const(*node).Value());
   }
 
  private:

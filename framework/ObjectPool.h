@@ -28,7 +28,7 @@ class ObjectPool {
 
   // The first free object, growing first when none is free.
   T Spawn() {
-    if (!m_Lists.HasFree()) Create(m_ExtendNub);
+    if (!m_Lists.HasFree()) Extend();
     if (!m_Lists.HasFree()) throw CorvaneException("Spawn: the pool has no free object and cannot grow");
     return m_Lists.TakeFree();
   }
@@ -53,6 +53,7 @@ class ObjectPool {
   void ExtendNub(uint32_t value) { m_ExtendNub = value; }
 
  private:
+  void Extend() { Create(m_ExtendNub); }
   // Objects made before a failing creation stay in the free list.
   void Create(uint32_t n) {
     for (uint32_t i = 0; i < n; ++i) m_Lists.AddFree(m_ObjFactory->CreateObj());

@@ -29,7 +29,7 @@ class RecycleObjectPool : public IPoolInfo {
 
  public:
   // The pool uses the factory but does not own it.
-  RecycleObjectPool(RecycleObjectFactory<T>* factory, uint32_t iInitialCapacity, uint32_t extendnub,
+  RecycleObjectPool(Corvane::RecycleObjectFactory<T>* factory, uint32_t iInitialCapacity, uint32_t extendnub,
                     uint32_t maxCapacity)
       : m_InitialCapacity(iInitialCapacity), m_MaxCapacity(maxCapacity), m_ExtendNub(extendnub), m_RcFactory(factory) {
     Create(iInitialCapacity);
@@ -37,14 +37,14 @@ class RecycleObjectPool : public IPoolInfo {
   RecycleObjectPool(const RecycleObjectPool&) = delete;
   RecycleObjectPool& operator=(const RecycleObjectPool&) = delete;
 
-  RecycleObjectFactory<T>* GetRecycleObjectFactory() const { return m_RcFactory; }
-  void SetRecycleObjectFactory(RecycleObjectFactory<T>* factory) { m_RcFactory = factory; }
+  Corvane::RecycleObjectFactory<T>* RecycleObjectFactory() const { return m_RcFactory; }
+  void RecycleObjectFactory(Corvane::RecycleObjectFactory<T>* factory) { m_RcFactory = factory; }
   // Stored only: the pool enforces no maximum.
   uint32_t MaxCapacity() const { return m_MaxCapacity; }
   void MaxCapacity(uint32_t value) { m_MaxCapacity = value; }
 
   T* Spawn() {
-    if (!m_Lists.HasFree()) Create(m_ExtendNub);
+    if (!m_Lists.HasFree()) Extend();
     if (!m_Lists.HasFree()) throw CorvaneException("Spawn: the pool has no free object and cannot grow");
     T* obj = m_Lists.TakeFree().get();
     obj->OnSpawn();
@@ -97,6 +97,7 @@ class RecycleObjectPool : public IPoolInfo {
   void ExtendNub(uint32_t value) { m_ExtendNub = value; }
 
  private:
+  void Extend() { Create(m_ExtendNub); }
   void Create(uint32_t n) {
     for (uint32_t i = 0; i < n; ++i) {
       std::unique_ptr<T> obj = m_RcFactory->CreateObject();
@@ -110,7 +111,7 @@ class RecycleObjectPool : public IPoolInfo {
   uint32_t m_MaxCapacity;
   uint32_t m_ExtendNub;
   PoolLists<std::unique_ptr<T>> m_Lists;
-  RecycleObjectFactory<T>* m_RcFactory;
+  Corvane::RecycleObjectFactory<T>* m_RcFactory;
   mutable std::string m_Name;  // computed on first read
 };
 

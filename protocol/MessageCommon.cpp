@@ -272,6 +272,34 @@ std::size_t InvalidRunAt(std::string_view text, std::size_t i) {
   return k;
 }
 
+// Replaces invalid UTF-8 in the string fields of an encoded record of the type,
+// nested records included; false when the bytes are not well-formed wire data.
+// Sets changed when a string was repaired.
+bool RepairEncodedUtf8(const pb::Descriptor* type, std::string& bytes, bool& changed, int depth = 0) {
+  constexpr int kMaxDepth = 100;  // the runtime's own nesting limit
+  if (depth > kMaxDepth) return false;
+  pb::UnknownFieldSet fields;
+  if (!fields.ParseFromString(bytes)) return false;
+  bool repaired = false;
+  for (int i = 0; i < fields.field_count(); ++i) {
+    pb::UnknownField* field = fields.mutable_field(i);
+    if (field->type() != pb::UnknownField::TYPE_LENGTH_DELIMITED) continue;
+    const FD* f = type->FindFieldByNumber(field->number());
+    if (!f) continue;  // kept as an unknown field, which is never checked
+    std::string& value = *field->mutable_length_delimited();
+    if (f->type() == FD::TYPE_STRING && !MessageCommon::IsValidUtf8(value)) {
+      value = MessageCommon::RepairedUtf8(value);
+      repaired = true;
+    } else if (f->type() == FD::TYPE_MESSAGE && MayHoldTextOf(f->message_type())) {
+      if (!RepairEncodedUtf8(f->message_type(), value, repaired, depth + 1)) return false;
+    }
+  }
+  if (!repaired) return true;
+  changed = true;
+  bytes.clear();
+  return fields.SerializeToString(&bytes);
+}
+
 const std::unordered_set<std::string>& SecretFields() {
   static const std::unordered_set<std::string> secrets{"GameMain.Msg.EnterMatching_Req.m_pwd"};
   return secrets;
@@ -428,6 +456,17 @@ bool MessageCommon::HasInvalidUtf8(const Record& record) {
                                      : r->GetRepeatedStringReference(owner, f, index, &scratch);
     return IsValidUtf8(s);
   });
+}
+
+bool MessageCommon::ParseReceived(Record& record, std::span<const uint8_t> bytes) {
+  const int size = static_cast<int>(bytes.size());
+  if (record.ParseFromArray(bytes.data(), size)) return true;
+  // The runtime refuses a whole body for one bad string; read it the way the peers
+  // do instead, and still refuse a body that is broken in its structure.
+  std::string repaired(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  bool changed = false;
+  if (!RepairEncodedUtf8(record.GetDescriptor(), repaired, changed) || !changed) return false;
+  return record.ParseFromString(repaired);
 }
 
 void MessageCommon::RepairUtf8(Record& record) {

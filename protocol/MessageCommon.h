@@ -1,12 +1,15 @@
 #pragma once
 // Behaviour every protocol record shares, on top of protoc's classes: value
 // equality and hashing, deep clone, the diagnostic text, the script-side naming of
-// properties and enumeration values, and the text checks applied before encoding.
+// properties and enumeration values, and the text checks applied before encoding
+// and after receiving.
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,6 +54,10 @@ class MessageCommon {
   // U+FFFD, as the servers' runtime reads such text.
   static void RepairUtf8(Record& record);
   static bool IsValidUtf8(std::string_view text);
+  // Parses a received body into the record. Invalid UTF-8 in its strings reads as
+  // U+FFFD, as the peers' runtimes read it; false only for bytes that are not a
+  // well-formed encoding of the record (the record is then left partly filled).
+  static bool ParseReceived(Record& record, std::span<const uint8_t> bytes);
   static std::string RepairedUtf8(std::string_view text);
 };
 

@@ -116,7 +116,7 @@ bool MsgBase::Deserialize(const MessageType& type) {
   const auto frame = m_SteamBuffer.Bytes();
   const auto payload = frame.size() > MsgHead::Length ? frame.subspan(MsgHead::Length)
                                                       : std::span<const uint8_t>();
-  if (!body->ParseFromArray(payload.data(), static_cast<int>(payload.size()))) {
+  if (!MessageCommon::ParseReceived(*body, payload)) {
     DebugHandler::LogWarning("Dropped a malformed body of message " +
                              std::to_string(m_head.m_msgid) + " (" + type.Name() + ", " +
                              std::to_string(payload.size()) + " bytes).");

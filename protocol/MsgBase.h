@@ -112,8 +112,8 @@ class MsgBase final : public IM_Recycle {
 
   // The body as a T, decoded from the bytes after the head on first use. Every
   // caller of one envelope gets the same body; another class than the one held, or
-  // a malformed body (logged), gives null. The result may be kept past the
-  // envelope's life.
+  // a malformed body (logged), gives null. Invalid UTF-8 in a string is not
+  // malformed: it reads as U+FFFD. The result may be kept past the envelope's life.
   template <class T>
   std::shared_ptr<T> Deserialize() {
     static_assert(std::is_base_of_v<Record, T>, "bodies are protocol records");
@@ -138,8 +138,11 @@ class MsgBase final : public IM_Recycle {
   // The stream's position is past the head once the frame is encoded or checked.
   bool IsEncoded() const noexcept { return m_SteamBuffer.Position() != 0; }
 
-  MsgHead& Head() noexcept { return m_head; }
-  const MsgHead& Head() const noexcept { return m_head; }
+  Corvane::MsgHead& MsgHead() noexcept { return m_head; }
+  const Corvane::MsgHead& MsgHead() const noexcept { return m_head; }
+  // The earlier name, still used by the transports.
+  Corvane::MsgHead& Head() noexcept { return m_head; }
+  const Corvane::MsgHead& Head() const noexcept { return m_head; }
   SteamBuffer& Stream() noexcept { return m_SteamBuffer; }
   const SteamBuffer& Stream() const noexcept { return m_SteamBuffer; }
 
@@ -155,7 +158,7 @@ class MsgBase final : public IM_Recycle {
   void ReleaseBody() noexcept;
 
   SteamBuffer m_SteamBuffer;
-  MsgHead m_head;
+  Corvane::MsgHead m_head;
   std::shared_ptr<Record> m_body;
   MessagePool::Handle<Record> m_pooledBody;
   // A body this envelope decoded and nobody kept: cleared and reused for the next

@@ -1,8 +1,11 @@
 #pragma once
 // The ids whose bodies the KCP receive side decodes on its own worker thread, so
-// the frame answers and pings reach the main thread ready to read. Filled on the
-// main thread before the worker starts and only read afterwards.
+// the frame answers and pings reach the main thread ready to read. Every KCP
+// manager runs init when it starts, possibly while another manager's worker is
+// looking ids up, so the table is locked: readers share it, and init swaps in a
+// complete new table at once, so a lookup never sees it half built.
 #include <cstdint>
+#include <shared_mutex>
 #include <unordered_map>
 
 #include "framework/TInstance.h"
@@ -13,10 +16,12 @@ namespace Corvane {
 
 class MsgMap : public TInstance<MsgMap> {
  public:
+  using Table = std::unordered_map<uint32_t, MessageType>;
+
   MsgMap() = default;
   virtual ~MsgMap() = default;
 
-  // Empties the table, then registers 502 GetNextFrame_Res and 100 Ping_Msg.
+  // Replaces the table by exactly 502 GetNextFrame_Res and 100 Ping_Msg.
   virtual bool init();
 
   template <class T>
@@ -31,12 +36,16 @@ class MsgMap : public TInstance<MsgMap> {
 
   static bool IsEqual(uint32_t id, NetMsgEnum value) { return id == ToId(value); }
 
-  const std::unordered_map<uint32_t, MessageType>& Dict() const noexcept { return m_Dict; }
-  bool IsInit() const noexcept { return m_init; }
+  // A copy of the table as it is now.
+  Table Dict() const;
+  bool IsInit() const;
 
  private:
+  static void AddTo(Table& table, uint32_t id, MessageType type);
+
+  mutable std::shared_mutex m_Lock;
   bool m_init = false;
-  std::unordered_map<uint32_t, MessageType> m_Dict;
+  Table m_Dict;
 };
 
 }  // namespace Corvane

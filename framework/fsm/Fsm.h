@@ -58,29 +58,21 @@ class Fsm : public FsmBase, public IFsm<T> {
 
   // States
 
-  template <class TState>
-  TState* CreateFsmState() {
-    return CreateFsmState<TState>(std::make_shared<TState>());
-  }
-  template <class TState>
-  TState* CreateFsmState(std::shared_ptr<TState> fsmstate) {
+  State* AddFsmState(std::shared_ptr<State> fsmstate) override {
     if (!fsmstate) throw CorvaneException("Null fsmstate");
     AddState(fsmstate);
     return fsmstate.get();
   }
 
-  // Hands the state back to the caller after its OnDestroy; the current state is
-  // not left or changed.
-  template <class TState>
-  std::shared_ptr<TState> RemoveFsmState() {
-    const std::string& key = ClassOf<TState>().FullName();
-    auto it = Find(key);
+  std::shared_ptr<State> RemoveFsmState(const ClassInfo* stateType) override {
+    CheckStateType(stateType);
+    auto it = Find(stateType->FullName());
     if (it == m_States.end())
-      throw CorvaneException("FSM '" + FullName() + "' has no state '" + key + "'.");
+      throw CorvaneException("FSM '" + FullName() + "' has no state '" + stateType->FullName() + "'.");
     std::shared_ptr<State> state = std::move(it->second);
     m_States.erase(it);
     state->OnDestroy(this);
-    return std::static_pointer_cast<TState>(state);
+    return state;
   }
 
   bool HasState(const ClassInfo* stateType) const override {
@@ -99,6 +91,8 @@ class Fsm : public FsmBase, public IFsm<T> {
     return all;
   }
 
+  using IFsm<T>::CreateFsmState;
+  using IFsm<T>::RemoveFsmState;
   using IFsm<T>::HasState;
   using IFsm<T>::GetState;
   using IFsm<T>::Start;

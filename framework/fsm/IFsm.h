@@ -2,6 +2,8 @@
 // What a state sees of its machine.
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "framework/ClassRegistry.h"
@@ -25,6 +27,13 @@ class IFsm {
   virtual FsmState<T>* CurrentState() const = 0;
   virtual float CurrentStateTime() const = 0;
 
+  // Adds a state while the machine runs: "Null fsmstate" for none, the duplicate
+  // error for a class already present; calls its OnInit and returns it.
+  virtual FsmState<T>* AddFsmState(std::shared_ptr<FsmState<T>> fsmstate) = 0;
+  // Removes the state of the class and hands it back after its OnDestroy; it is not
+  // left, and a current state stays current. CorvaneException when there is none.
+  virtual std::shared_ptr<FsmState<T>> RemoveFsmState(const ClassInfo* stateType) = 0;
+
   virtual bool HasState(const ClassInfo* stateType) const = 0;
   virtual FsmState<T>* GetState(const ClassInfo* stateType) const = 0;
   virtual std::vector<FsmState<T>*> GetAllStates() const = 0;
@@ -40,6 +49,18 @@ class IFsm {
   virtual bool RemoveData(const std::string& name) = 0;
 
   // Typed forms over the class of the state or of the data.
+  template <class TState>
+  TState* CreateFsmState() {
+    return CreateFsmState<TState>(std::make_shared<TState>());
+  }
+  template <class TState>
+  TState* CreateFsmState(std::shared_ptr<TState> fsmstate) {
+    return static_cast<TState*>(AddFsmState(std::move(fsmstate)));
+  }
+  template <class TState>
+  std::shared_ptr<TState> RemoveFsmState() {
+    return std::static_pointer_cast<TState>(RemoveFsmState(&ClassOf<TState>()));
+  }
   template <class TState>
   bool HasState() const {
     return HasState(&ClassOf<TState>());

@@ -11,6 +11,8 @@
 #include "framework/CollectionExtensionMethods.h"
 #include "framework/CorvaneAction.h"
 #include "framework/CorvaneActionExtension.h"
+#include "framework/InvalidOperationException.h"
+#include "framework/LinkedList.h"
 #include "framework/ListExtensions.h"
 
 namespace {
@@ -87,19 +89,74 @@ TEST(CollectionExtensionMethods, MapAndApplyReReadTheCount) {
   EXPECT_EQ(arr[1], -2);
 }
 
-TEST(CollectionExtensionMethods, LinkedListWalksTakeACopyAtTheStart) {
-  std::list<int> list{1, 2, 3};
+TEST(CollectionExtensionMethods, FindOnALinkedList) {
+  const std::list<int> list{1, 2, 3};
   EXPECT_EQ(C::Find_Lk_First(list, [](int v) { return v > 1; }), 2);
   EXPECT_EQ(C::Find_Lk_First(list, [](int v) { return v > 5; }), 0);
-  std::string order;
-  C::Foreach_Action(list, [&](int v) {
-    order += std::to_string(v);
-    if (v == 1) list.remove(2);  // changes the list, not this walk
-  });
-  EXPECT_EQ(order, "123");
-  order.clear();
-  C::ForeachReverse_Action(list, [&](int v) { order += std::to_string(v); });
-  EXPECT_EQ(order, "31");
+}
+
+std::string Contents(const LinkedList<int>& list) {
+  std::string text;
+  for (auto node = list.First(); node; node = node->Next()) text += std::to_string(node->Value());
+  return text;
+}
+
+// The walks take the next node after the action has run, so they see what the
+// action did to the list: the list [1, 2, 3] is edited when the walk reaches `at`.
+TEST(CollectionExtensionMethods, LinkedListWalksSeeChangesMadeByTheAction) {
+  using Edit = std::function<void(LinkedList<int>&)>;
+  struct Case {
+    const char* name;
+    bool reverse;
+    int at;
+    Edit edit;
+    const char* visited;
+    const char* after;
+  } cases[] = {
+      {"remove current ends the walk", false, 2, [](auto& l) { l.Remove(2); }, "12", "13"},
+      {"remove next skips it", false, 1, [](auto& l) { l.Remove(2); }, "13", "13"},
+      {"remove earlier changes nothing ahead", false, 2, [](auto& l) { l.Remove(1); }, "123", "23"},
+      {"append is visited", false, 3, [](auto& l) { l.AddLast(4); }, "1234", "1234"},
+      {"remove current and add it back still ends", false, 2,
+       [](auto& l) { l.Remove(2); l.AddLast(2); }, "12", "132"},
+      {"reverse: remove current ends the walk", true, 2, [](auto& l) { l.Remove(2); }, "32", "13"},
+      {"reverse: remove previous skips it", true, 3, [](auto& l) { l.Remove(2); }, "31", "13"},
+      {"reverse: add first is visited", true, 1, [](auto& l) { l.AddFirst(0); }, "3210", "0123"},
+      {"remove every node from the first", false, 1, [](auto& l) { l.Clear(); }, "1", ""},
+  };
+  for (const Case& c : cases) {
+    LinkedList<int> list{1, 2, 3};
+    std::string visited;
+    const auto action = [&](int v) {
+      visited += std::to_string(v);
+      if (v == c.at && visited.size() <= 3) c.edit(list);  // once, and only on an original node
+    };
+    if (c.reverse) C::ForeachReverse_Action(list, action);
+    else C::Foreach_Action(list, action);
+    EXPECT_EQ(visited, c.visited) << c.name;
+    EXPECT_EQ(Contents(list), c.after) << c.name;
+    EXPECT_EQ(list.Count(), std::string(c.after).size()) << c.name;
+  }
+}
+
+TEST(LinkedList, RemovedNodesLeaveTheList) {
+  LinkedList<int> list{1, 2, 3};
+  auto middle = list.First()->Next();
+  list.Remove(middle);
+  EXPECT_EQ(middle->List(), nullptr);
+  EXPECT_EQ(middle->Next(), nullptr);
+  EXPECT_EQ(middle->Previous(), nullptr);
+  EXPECT_EQ(list.First()->Next(), list.Last());
+  EXPECT_EQ(list.Last()->Previous(), list.First());
+  EXPECT_THROW(list.Remove(middle), InvalidOperationException);  // already out
+  LinkedList<int> other{1};
+  EXPECT_THROW(list.Remove(other.First()), InvalidOperationException);
+  EXPECT_FALSE(list.Remove(7));
+  EXPECT_TRUE(list.Remove(3));
+  EXPECT_TRUE(list.Remove(1));
+  EXPECT_EQ(list.First(), nullptr);
+  EXPECT_EQ(list.Last(), nullptr);
+  EXPECT_EQ(list.Count(), 0u);
 }
 
 TEST(ListExtensions, EmptyListsGiveTheDefault) {

@@ -160,6 +160,46 @@ TEST_F(FsmTest, StatesAreAddedAndRemovedWhileRunning) {
   EXPECT_EQ(fsm.GetAllStates().size(), 1u);
 }
 
+// The procedure manager's way of stepping on: the running state adds the next
+// state, changes to it and removes itself, all through what it is given, IFsm.
+template <int N>
+class Step : public Logged {
+ public:
+  void OnUpdate(IFsm<Owner>* fsm, float, float) override {
+    Note(fsm, "update");
+    if constexpr (N < 3) {
+      fsm->CreateFsmState<Step<N + 1>>();
+      ChangeState<Step<N + 1>>(fsm);
+      auto self = fsm->RemoveFsmState<Step<N>>();
+      EXPECT_EQ(self.get(), this);
+    }
+  }
+
+ protected:
+  const char* Tag() const override { return tags[N]; }
+  static constexpr const char* tags[] = {"step0", "step1", "step2", "step3"};
+};
+
+TEST(FsmSteps, AStateAddsTheNextStateAndRemovesItselfThroughIFsm) {
+  Owner owner;
+  Machine fsm("procedures", &owner);
+  IFsm<Owner>& view = fsm;
+  view.CreateFsmState<Step<0>>(std::make_shared<Step<0>>());
+  fsm.Start<Step<0>>();
+  fsm.Update(0.1f, 0.1f);
+  fsm.Update(0.1f, 0.1f);
+  EXPECT_EQ(owner.log,
+            "step0:init step0:enter step0:update step1:init step0:leave step1:enter step0:destroy "
+            "step1:update step2:init step1:leave step2:enter step1:destroy ");
+  EXPECT_TRUE(fsm.IsInState<Step<2>>());
+  EXPECT_EQ(fsm.FsmStateCount(), 1);
+  EXPECT_EQ(MessageOf([&] { view.CreateFsmState<Step<2>>(); }),
+            "FSM '" + fsm.FullName() + "' state '" + ClassOf<Step<2>>().FullName() + "' is already exist.");
+  EXPECT_EQ(MessageOf([&] { view.CreateFsmState<Step<3>>(nullptr); }), "Null fsmstate");
+  EXPECT_THROW(view.RemoveFsmState<Step<0>>(), CorvaneException);
+  EXPECT_EQ(MessageOf([&] { view.RemoveFsmState(nullptr); }), "State type is invalid.");
+}
+
 TEST_F(FsmTest, EventsGoToTheCurrentStatesHandlers) {
   int calls = 0;
   void* seenSender = nullptr;

@@ -147,6 +147,11 @@ TEST(RecycleObjectPool, TellsObjectsWhenTheyAreSpawnedAndReturned) {
   pool.Free();
   EXPECT_EQ(std::count(factory.log.begin(), factory.log.end(), "release"), 5);
   EXPECT_EQ(pool.FreeCount(), 0u);
+  EffectFactory other;
+  pool.RecycleObjectFactory(&other);
+  EXPECT_EQ(pool.RecycleObjectFactory(), &other);
+  pool.Spawn();  // growth makes ExtendNub objects with the factory set now
+  EXPECT_EQ(other.log.size(), 2u);
 }
 
 TEST(RecycleObjectPool, NamesGenericTypesByTheirFirstArgument) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/CorvaneException.h"
@@ -100,11 +101,11 @@ TEST(MsgBase, FrameCheckAcceptsExactlyHeadPlusDeclaredLength) {
   };
   for (const FrameCheckCase& c : cases) {
     auto msg = MsgBase::Create();
-    msg->Head().m_msgid = 0xAAAA;
-    msg->Head().m_lengh = 0xBBBB;
+    msg->MsgHead().m_msgid = 0xAAAA;
+    msg->MsgHead().m_lengh = 0xBBBB;
     EXPECT_EQ(msg->CheckMsgHead(c.bytes), c.accepted) << c.name;
-    EXPECT_EQ(msg->Head().m_msgid, c.headLoaded ? c.id : 0xAAAAu) << c.name;
-    EXPECT_EQ(msg->Head().m_lengh, c.headLoaded ? c.length : 0xBBBBu) << c.name;
+    EXPECT_EQ(msg->MsgHead().m_msgid, c.headLoaded ? c.id : 0xAAAAu) << c.name;
+    EXPECT_EQ(msg->MsgHead().m_lengh, c.headLoaded ? c.length : 0xBBBBu) << c.name;
     if (c.accepted) {
       EXPECT_EQ(msg->Stream().Position(), MsgHead::Length) << c.name;
     }
@@ -178,7 +179,7 @@ TEST(MsgBase, MalformedBodyGivesNullAndNeverThrows) {
   for (const auto& frame : frames) {
     auto msg = MsgBase::Create();
     ASSERT_TRUE(msg->CheckMsgHead(frame)) << Hex(frame);
-    const uint32_t id = msg->Head().m_msgid;
+    const uint32_t id = msg->MsgHead().m_msgid;
     const auto type = id == 100 ? MessageType::Of<Ping_Msg>() : MessageType::Of<GetNextFrame_Res>();
     EXPECT_FALSE(msg->Deserialize(type)) << Hex(frame);
     EXPECT_EQ(msg->MsgBody(), nullptr);
@@ -194,8 +195,8 @@ TEST(MsgBase, RecycledEnvelopeKeepsItsOldHeadButNoBody) {
   }
   auto again = MsgBase::Create();
   ASSERT_EQ(again.get(), first);  // the pool hands back the newest free envelope
-  EXPECT_EQ(again->Head().m_msgid, 406u);
-  EXPECT_EQ(again->Head().m_lengh, 0u);
+  EXPECT_EQ(again->MsgHead().m_msgid, 406u);
+  EXPECT_EQ(again->MsgHead().m_lengh, 0u);
   EXPECT_EQ(again->MsgBody(), nullptr);
   EXPECT_EQ(again->Stream().Length(), 0u);
 }
@@ -264,7 +265,7 @@ TEST(MsgBase, BytesOnlyCreationReturnsItsEnvelopeToThePool) {
   EXPECT_EQ(pool.GetPoolCount<MsgBase>(), before);  // fetched one, gave it back
 }
 
-TEST(MsgBase, InvalidUtf8IsRepairedOnTheWayOutAndRefusedOnTheWayIn) {
+TEST(MsgBase, InvalidUtf8IsRepairedOnTheWayOut) {
   auto player = std::make_shared<GamePlayerData>();
   player->set_name("a\xFF" "b");
   auto msg = MsgBase::CreateMsgBase(1, player);
@@ -275,10 +276,49 @@ TEST(MsgBase, InvalidUtf8IsRepairedOnTheWayOutAndRefusedOnTheWayIn) {
   auto decoded = received->Deserialize<GamePlayerData>();
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->name(), "a\xEF\xBF\xBD" "b");
+}
 
-  auto bad = MsgBase::Create();
-  ASSERT_TRUE(bad->CheckMsgHead(Bytes("01 00 00 00 04 00 00 00 12 02 61 FF")));
-  EXPECT_EQ(bad->Deserialize<GamePlayerData>(), nullptr);
+// A received 201 frame around the body's bytes.
+std::vector<uint8_t> LoginAnswerFrame(std::string_view bodyHex) {
+  const std::vector<uint8_t> body = Bytes(bodyHex);
+  std::vector<uint8_t> frame = Bytes("C9 00 00 00");
+  for (int shift = 0; shift < 32; shift += 8) frame.push_back(static_cast<uint8_t>(body.size() >> shift));
+  frame.insert(frame.end(), body.begin(), body.end());
+  return frame;
+}
+
+// A body whose strings hold invalid UTF-8 reads with U+FFFD in their place, as the
+// servers' runtime reads it; only a body broken in its structure is refused.
+TEST(MsgBase, ReceivedBadUtf8ReadsAsReplacementAndOnlyABrokenBodyIsRefused) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  struct Case {
+    const char* name;
+    const char* body;  // a Login_Res: 1 m_result, 2 m_UserData_Msg {1 Id, 2 Name}
+    bool decoded;
+    std::string userName;
+  } cases[] = {
+      {"one bad byte in the name", "08 01 12 06 08 07 12 02 61 FF", true, "a" + fffd},
+      {"a sequence cut short at the end", "12 03 12 01 E2", true, fffd},
+      {"valid text is left as it is", "12 05 12 03 E2 82 AC", true, "\xE2\x82\xAC"},
+      {"a truncated body", "08 01 12 06 08 07 12 02 61", false, ""},
+      {"a string running past its record", "08 01 12 06 08 07 12 03 61 FF", false, ""},
+      {"bad text in a body that is broken too", "12 04 12 02 61 FF 08", false, ""},
+  };
+  for (const Case& c : cases) {
+    auto msg = MsgBase::Create();
+    ASSERT_TRUE(msg->CheckMsgHead(LoginAnswerFrame(c.body))) << c.name;
+    auto answer = msg->Deserialize<Login_Res>();
+    ASSERT_EQ(answer != nullptr, c.decoded) << c.name;
+    if (!answer) continue;
+    EXPECT_EQ(Hex(std::string_view(answer->m_userdata_msg().name())), Hex(std::string_view(c.userName)))
+        << c.name;
+  }
+  auto msg = MsgBase::Create();
+  ASSERT_TRUE(msg->CheckMsgHead(LoginAnswerFrame("08 01 12 06 08 07 12 02 61 FF")));
+  auto answer = msg->Deserialize<Login_Res>();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->m_result(), 1);
+  EXPECT_EQ(answer->m_userdata_msg().id(), 7u);
 }
 
 }  // namespace

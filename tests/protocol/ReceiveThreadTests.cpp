@@ -3,6 +3,7 @@
 // malformed bodies, and encodes, sends and recycles what the main thread queued.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -57,7 +58,7 @@ void ReceiveOnWorker(const MsgMap& map, const std::vector<uint8_t>& frame,
                      HandOver<MsgBase::Handle>& toMain) {
   MsgBase::Handle msg = MsgBase::Create();
   if (!msg->CheckMsgHead(frame)) return;
-  if (MessageType type = map.GetMsgType(msg->Head().m_msgid); type && !msg->Deserialize(type))
+  if (MessageType type = map.GetMsgType(msg->MsgHead().m_msgid); type && !msg->Deserialize(type))
     return;
   toMain.Push(std::move(msg));
 }
@@ -97,7 +98,7 @@ TEST(KcpWorkerDouble, DecodesMappedIdsOnTheWorkerAndTheRestOnTheMainThread) {
   int answers = 0, pings = 0, others = 0;
   uint32_t lastFrame = 0;
   while (auto msg = toMain.Pop()) {
-    const uint32_t id = (*msg)->Head().m_msgid;
+    const uint32_t id = (*msg)->MsgHead().m_msgid;
     const bool decodedOnArrival = (*msg)->MsgBody() != nullptr;
     if (id == 502) {
       EXPECT_TRUE(decodedOnArrival);
@@ -124,6 +125,34 @@ TEST(KcpWorkerDouble, DecodesMappedIdsOnTheWorkerAndTheRestOnTheMainThread) {
   EXPECT_EQ(pings, 50);
   EXPECT_EQ(others, 100);
   EXPECT_EQ(lastFrame, 2u);
+}
+
+// Several KCP managers start while the workers of others already receive: every
+// start rebuilds the shared table, and each lookup meanwhile sees a whole table.
+TEST(KcpWorkerDouble, ManagersStartingWhileWorkersLookUpSeeAWholeTable) {
+  MsgMap map;
+  map.init();
+  const MessageType answer = MessageType::Of<GetNextFrame_Res>();
+  const MessageType ping = MessageType::Of<Ping_Msg>();
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int manager = 0; manager < 2; ++manager) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 2000; ++i) {
+        map.init();
+        if (map.Dict().size() != 2u) ++wrong;
+      }
+    });
+  }
+  for (int worker = 0; worker < 2; ++worker) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 20000; ++i)
+        if (!(map.GetMsgType(502) == answer) || !(map.GetMsgType(100) == ping) || map.GetMsgType(500))
+          ++wrong;
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(KcpWorkerDouble, SendsQueuedEnvelopesAndRecyclesOnlyTheBodiesHandedOver) {
