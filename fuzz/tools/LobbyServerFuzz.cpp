@@ -24,11 +24,17 @@ namespace Corvane {
 // The seam the server declares: one connection of ours, read by its receive step.
 class TestLobbyServerProbe {
  public:
-  explicit TestLobbyServerProbe(int fd) { m_Client.fd = fd; }
-  bool Read(TestLobbyServer& server) { return server.ReadFrom(m_Client); }
+  explicit TestLobbyServerProbe(int fd) : m_Client(fd, TestLobbyServerSettings{}.maxQueuedBytes, 0) {}
+  // Answers wait in the client's send queue; they are written out here at once.
+  bool Read(TestLobbyServer& server) {
+    const bool open = server.ReadFrom(m_Client);
+    if (m_Client.fd >= 0) m_Client.out.Flush(m_Client.fd, kLate);
+    return open;
+  }
   bool Open() const { return m_Client.fd >= 0; }
 
  private:
+  static constexpr std::uint64_t kLate = std::uint64_t{1} << 62;  // every queued part is due
   TestLobbyServer::Client m_Client;
 };
 
