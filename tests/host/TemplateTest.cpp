@@ -145,6 +145,7 @@ class ResourcesTest : public ::testing::Test {
     Resources::SetRoot(root);
   }
   void TearDown() override { fs::remove_all(root); }
+  Engine engine;  // the resources are the engine's
   fs::path root;
 };
 
@@ -163,7 +164,6 @@ TEST_F(ResourcesTest, LoadsByPathWithoutExtensionThroughACache) {
 }
 
 TEST_F(ResourcesTest, AsyncLoadIsDoneInALaterFrame) {
-  Engine engine;
   auto request = Resources::LoadAsync("Login/GameConfig");
   EXPECT_FALSE(request->IsDone());
   EXPECT_EQ(request->GetAsset(), nullptr);
