@@ -12,7 +12,7 @@ ResourceStore& Store() { return Engine::Current().GetResources(); }
 
 void Resources::SetRoot(std::filesystem::path root) { Store().SetRoot(std::move(root)); }
 
-const std::filesystem::path& Resources::Root() { return Store().Root(); }
+std::filesystem::path Resources::Root() { return Store().Root(); }
 
 void Resources::Refresh() { Store().Refresh(); }
 

@@ -18,7 +18,7 @@ class Resources {
   // The folder; each engine starts with $CORVANE_RESOURCES, else "Resources" in
   // the working folder. Changing it empties the cache.
   static void SetRoot(std::filesystem::path root);
-  static const std::filesystem::path& Root();
+  static std::filesystem::path Root();  // a copy: the engine may go first
 
   // Null when there is no such resource or it is of another type; HostException
   // naming the file when it exists but does not decode.
