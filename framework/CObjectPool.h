@@ -17,6 +17,7 @@
 #include <memory>
 #include <cstddef>
 #include <mutex>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <type_traits>
@@ -135,6 +136,40 @@ class CObjectPool {
     StackOf(typeid(T2));
   }
 
+  // Debug builds: a description of the first broken invariant of the free stacks
+  // (more than Capacity + 1 objects in one, an object filed under another class or
+  // held twice, a stack the look-ups do not reach), or empty when all hold.
+  // Release builds check nothing.
+  std::string Validate() const {
+#ifndef NDEBUG
+    std::lock_guard guard(m_Lock);
+    const std::size_t limit = static_cast<std::size_t>(std::max<int32_t>(Capacity, 0)) + 1;
+    std::vector<const T*> held;
+    for (const Stack& stack : m_Stacks) {
+      if (stack.size() > limit) return "a stack holds more than Capacity + 1 objects";
+      if (std::none_of(m_Dict.begin(), m_Dict.end(), [&](const auto& entry) { return entry.second == &stack; }))
+        return "a stack that no class maps to";
+      for (const auto& obj : stack) {
+        if (!obj) return "a null object in a stack";
+        held.push_back(obj.get());
+      }
+    }
+    std::sort(held.begin(), held.end());
+    if (std::adjacent_find(held.begin(), held.end()) != held.end()) return "an object free twice";
+    for (const auto& [type, stack] : m_Dict)
+      for (const auto& obj : *stack) {
+        const T& ref = *obj;
+        if (typeid(ref) != *type) return "an object filed under another class";
+      }
+    for (const CacheSlot& slot : m_Cache) {
+      if (slot.type == nullptr) continue;
+      auto it = m_Dict.find(slot.type);
+      if (it == m_Dict.end() || it->second != slot.stack) return "the look-up cache names another stack";
+    }
+#endif
+    return {};
+  }
+
   const int32_t Capacity;
 
  private:
@@ -199,7 +234,7 @@ class CObjectPool {
   CacheSlot m_Cache[kCacheSize];
   // Held only for stack look-ups, pushes and pops; never while an object of T is
   // made or destroyed.
-  SpinLock m_Lock;
+  mutable SpinLock m_Lock;
 };
 
 }  // namespace Corvane

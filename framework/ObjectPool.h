@@ -5,6 +5,7 @@
 // nodes and allocate nothing. When no object is free it grows by ExtendNub. Owner's
 // thread only; the counts may be read from anywhere.
 #include <cstdint>
+#include <string>
 
 #include "framework/CorvaneException.h"
 #include "framework/ObjectFactory.h"
@@ -47,6 +48,9 @@ class ObjectPool {
   uint32_t InitialCapacity() const { return m_InitialCapacity; }
   size_t FreeCount() const { return m_Lists.FreeCount(); }
   size_t UsedCount() const { return m_Lists.UsedCount(); }
+  // Debug builds: the first broken invariant of the lists (PoolLists::Validate),
+  // empty when all hold.
+  std::string Validate() const { return m_Lists.Validate(); }
 
  protected:
   uint32_t ExtendNub() const { return m_ExtendNub; }

@@ -2,10 +2,15 @@
 // The free and used lists of a growing pool. Every item is in exactly one list;
 // taking and returning move list nodes and allocate nothing. The counts are kept in
 // atomics so that other threads may read them.
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <list>
+#include <memory>
+#include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Corvane {
 
@@ -41,6 +46,28 @@ class PoolLists {
     return false;
   }
 
+  // Debug builds: a description of the first broken invariant (counts that differ
+  // from the lists; for items that are pointers, one object in the lists twice,
+  // free and in use or twice in one list), or empty when all hold. Release builds
+  // check nothing.
+  std::string Validate() const {
+#ifndef NDEBUG
+    if (FreeCount() != m_Free.size() || UsedCount() != m_Used.size()) return "the counts differ from the lists";
+    if constexpr (std::is_pointer_v<Item> || requires(const Item& i) { i.get(); }) {
+      std::vector<std::pair<const void*, bool>> held;  // object, free
+      for (const Item& i : m_Free) held.emplace_back(Address(i), true);
+      for (const Item& i : m_Used) held.emplace_back(Address(i), false);
+      std::erase_if(held, [](const auto& h) { return h.first == nullptr; });
+      std::sort(held.begin(), held.end());
+      for (size_t k = 1; k < held.size(); ++k) {
+        if (held[k].first != held[k - 1].first) continue;
+        return held[k].second != held[k - 1].second ? "an object both free and in use" : "an object twice in one list";
+      }
+    }
+#endif
+    return {};
+  }
+
   // Empties both lists and hands their items over, free ones first.
   std::list<Item> TakeAll() {
     std::list<Item> all = std::move(m_Free);
@@ -52,6 +79,13 @@ class PoolLists {
   }
 
  private:
+  static const void* Address(const Item& item) {
+    if constexpr (std::is_pointer_v<Item>)
+      return item;
+    else
+      return item.get();
+  }
+
   void Counted() {
     m_FreeCount.store(m_Free.size(), std::memory_order_relaxed);
     m_UsedCount.store(m_Used.size(), std::memory_order_relaxed);

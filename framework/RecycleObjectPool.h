@@ -91,6 +91,9 @@ class RecycleObjectPool : public IPoolInfo {
 
   size_t FreeCount() const { return m_Lists.FreeCount(); }
   size_t UsedCount() const { return m_Lists.UsedCount(); }
+  // Debug builds: the first broken invariant of the lists (PoolLists::Validate),
+  // empty when all hold.
+  std::string Validate() const { return m_Lists.Validate(); }
 
  protected:
   uint32_t ExtendNub() const { return m_ExtendNub; }

@@ -22,16 +22,21 @@ using Pool = CObjectPool<Pooled>;
 TEST(CObjectPool, FetchCreatesWhenEmptyAndReturnsNewestFirst) {
   Pool pool(16);
   auto x = pool.Fetch<Item>();
+  EXPECT_EQ(pool.Validate(), "");
   auto y = pool.Fetch<Item>();
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_NE(x.get(), y.get());
   EXPECT_EQ(pool.GetPoolCount<Item>(), 0);
   Item* first = x.get();
   Item* second = y.get();
   x.reset();  // the handle recycles
   y.reset();
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_EQ(pool.GetPoolCount<Item>(), 2);
   auto b = pool.Fetch<Item>();
+  EXPECT_EQ(pool.Validate(), "");
   auto a = pool.Fetch<Item>();
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_EQ(b.get(), second);
   EXPECT_EQ(a.get(), first);
 }
@@ -39,8 +44,10 @@ TEST(CObjectPool, FetchCreatesWhenEmptyAndReturnsNewestFirst) {
 TEST(CObjectPool, KeepsValuesOfRecycledObjects) {
   Pool pool(16);
   auto x = pool.Fetch<Item>();
+  EXPECT_EQ(pool.Validate(), "");
   x->value = 42;
   x.reset();
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_EQ(pool.Fetch<Item>()->value, 42);
 }
 
@@ -49,10 +56,13 @@ TEST(CObjectPool, KeepsAtMostCapacityPlusOneFreeObjects) {
   std::vector<Pool::Handle<Item>> held;
   for (int i = 0; i < 20; ++i) held.push_back(pool.Fetch<Item>());
   held.clear();
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_EQ(pool.GetPoolCount<Item>(), 17);
   pool.EnsureCapacity<Item>();
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_EQ(pool.GetPoolCount<Item>(), 17);
   pool.EnsureCapacity(ClassOf<Other>());
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_EQ(pool.GetPoolCount<Other>(), 16);
 }
 
@@ -66,15 +76,18 @@ TEST(CObjectPool, FilesObjectsUnderTheirOwnClass) {
   EXPECT_EQ(pool.GetPoolCount<SpecialItem>(), 1);
   EXPECT_EQ(pool.GetPoolCount<Item>(), 0);
   auto item = pool.Fetch<Item>();
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_NE(item.get(), special);
   EXPECT_TRUE(IsExactly<Item>(*item));
   auto again = pool.Fetch(ClassOf<SpecialItem>());
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_EQ(again.get(), special);
 }
 
 TEST(CObjectPool, FetchByIdentityChecksTheClass) {
   Pool pool(4);
   auto made = pool.Fetch(ClassOf<Other>());
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_TRUE(IsExactly<Other>(*made));
   struct NotPooled {
     virtual ~NotPooled() = default;
@@ -96,8 +109,10 @@ TEST(CObjectPool, ConstructorsMayUseThePool) {
   Pool pool(4);
   g_partsPool = &pool;
   pool.EnsureCapacity<Assembly>();
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_EQ(pool.GetPoolCount<Assembly>(), 4);
   auto a = pool.Fetch<Assembly>();
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_NE(a->part, nullptr);
   g_partsPool = nullptr;
 }
@@ -107,13 +122,19 @@ TEST(CObjectPool, DestructorsOfDroppedObjectsMayUseThePool) {
   g_partsPool = &pool;
   {
     auto a = pool.Fetch<Assembly>();
+    EXPECT_EQ(pool.Validate(), "");
     auto b = pool.Fetch<Assembly>();
+    EXPECT_EQ(pool.Validate(), "");
     auto c = pool.Fetch<Assembly>();
+    EXPECT_EQ(pool.Validate(), "");
     c.reset();
+    EXPECT_EQ(pool.Validate(), "");
     b.reset();
+    EXPECT_EQ(pool.Validate(), "");
     EXPECT_EQ(pool.GetPoolCount<Assembly>(), 2);
     EXPECT_EQ(pool.GetPoolCount<Part>(), 0);
   }  // the third is dropped, and its part comes back
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_EQ(pool.GetPoolCount<Assembly>(), 2);
   EXPECT_EQ(pool.GetPoolCount<Part>(), 1);
   g_partsPool = nullptr;
@@ -122,7 +143,9 @@ TEST(CObjectPool, DestructorsOfDroppedObjectsMayUseThePool) {
 TEST(CObjectPool, ExplicitRecycleAndReleasedHandles) {
   Pool pool(2);
   auto h = pool.Fetch<Item>();
+  EXPECT_EQ(pool.Validate(), "");
   pool.Recycle(std::move(h));
+  EXPECT_EQ(pool.Validate(), "");
   EXPECT_EQ(h, nullptr);
   EXPECT_EQ(pool.GetPoolCount<Item>(), 1);
   pool.Recycle(std::unique_ptr<Pooled>());  // nothing to do

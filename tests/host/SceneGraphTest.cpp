@@ -61,6 +61,7 @@ class Derived : public Base {};
 class SceneGraphTest : public ::testing::Test {
  protected:
   void SetUp() override { g_Log.clear(); }
+  void TearDown() override { EXPECT_EQ(graph.Validate(), ""); }
   SceneGraph graph;
 };
 
@@ -69,14 +70,20 @@ using Log = std::vector<std::string>;
 TEST_F(SceneGraphTest, HooksFollowActivationEnableAndDestroy) {
   GameObject& go = graph.CreateObject("a");
   go.SetActive(false);
+  EXPECT_EQ(graph.Validate(), "");
   Probe& p = go.AddComponent<Probe>();
   EXPECT_EQ(g_Log, Log{}) << "an inactive object wakes nothing";
   go.SetActive(true);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_EQ(g_Log, (Log{"p.Awake", "p.OnEnable"}));
   p.SetEnabled(false);
+  EXPECT_EQ(graph.Validate(), "");
   p.SetEnabled(true);
+  EXPECT_EQ(graph.Validate(), "");
   go.SetActive(false);
+  EXPECT_EQ(graph.Validate(), "");
   graph.Destroy(go);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_EQ(g_Log, (Log{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnEnable", "p.OnDisable", "p.OnDestroy"}));
 }
 
@@ -84,11 +91,15 @@ TEST_F(SceneGraphTest, ParentActivationReachesChildren) {
   GameObject& parent = graph.CreateObject("parent");
   GameObject& child = graph.CreateObject("child");
   child.GetTransform().SetParent(&parent.GetTransform());
+  EXPECT_EQ(graph.Validate(), "");
   child.AddComponent<Probe>("c");
+  EXPECT_EQ(graph.Validate(), "");
   parent.SetActive(false);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_TRUE(child.ActiveSelf());
   EXPECT_FALSE(child.ActiveInHierarchy());
   parent.SetActive(true);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_EQ(g_Log, (Log{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
 }
 
@@ -98,24 +109,33 @@ TEST_F(SceneGraphTest, HookThatTogglesAnotherObjectNestsInsideTheRefresh) {
   // its own third component where the outer one's third is, and skip that one.
   GameObject& other = graph.CreateObject("other");
   other.SetActive(false);
+  EXPECT_EQ(graph.Validate(), "");
   for (const char* tag : {"o1", "o2", "o3"}) other.AddComponent<Probe>(tag);
   GameObject& otherChild = graph.CreateObject("otherChild");
   otherChild.GetTransform().SetParent(&other.GetTransform());
+  EXPECT_EQ(graph.Validate(), "");
   otherChild.AddComponent<Probe>("oc");
+  EXPECT_EQ(graph.Validate(), "");
 
   GameObject& go = graph.CreateObject("go");
   go.SetActive(false);
+  EXPECT_EQ(graph.Validate(), "");
   go.AddComponent<Probe>("a1");
+  EXPECT_EQ(graph.Validate(), "");
   go.AddComponent<Toggler>(other);
+  EXPECT_EQ(graph.Validate(), "");
   for (const char* tag : {"a2", "a3", "a4"}) go.AddComponent<Probe>(tag);
   for (const char* tag : {"c1", "c2"}) {
     GameObject& child = graph.CreateObject(tag);
     child.GetTransform().SetParent(&go.GetTransform());
+    EXPECT_EQ(graph.Validate(), "");
     child.AddComponent<Probe>(tag);
+    EXPECT_EQ(graph.Validate(), "");
   }
   EXPECT_EQ(g_Log, Log{});
 
   go.SetActive(true);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_EQ(g_Log, (Log{"a1.Awake", "a1.OnEnable", "t.OnEnable", "o1.Awake", "o1.OnEnable", "o2.Awake",
                         "o2.OnEnable", "o3.Awake", "o3.OnEnable", "oc.Awake", "oc.OnEnable", "a2.Awake",
                         "a2.OnEnable", "a3.Awake", "a3.OnEnable", "a4.Awake", "a4.OnEnable", "c1.Awake",
@@ -129,10 +149,12 @@ TEST_F(SceneGraphTest, HookThatTogglesAnotherObjectNestsInsideTheRefresh) {
   for (int round = 0; round < 3; ++round) {
     g_Log.clear();
     go.SetActive(false);
+    EXPECT_EQ(graph.Validate(), "");
     EXPECT_EQ(g_Log, off) << "round " << round;
     EXPECT_FALSE(other.ActiveSelf());
     g_Log.clear();
     go.SetActive(true);
+    EXPECT_EQ(graph.Validate(), "");
     EXPECT_EQ(g_Log, on) << "round " << round;
     EXPECT_TRUE(other.ActiveSelf());
   }
@@ -145,25 +167,31 @@ TEST_F(SceneGraphTest, HookInAChildNestsInsideTheWalkOverItsSiblings) {
   for (const char* tag : {"x1", "x2", "x3"}) {
     GameObject& child = graph.CreateObject(tag);
     child.GetTransform().SetParent(&other.GetTransform());
+    EXPECT_EQ(graph.Validate(), "");
     child.AddComponent<Probe>(tag);
+    EXPECT_EQ(graph.Validate(), "");
   }
   GameObject& parent = graph.CreateObject("parent");
   for (const char* tag : {"c1", "c2", "c3"}) {
     GameObject& child = graph.CreateObject(tag);
     child.GetTransform().SetParent(&parent.GetTransform());
+    EXPECT_EQ(graph.Validate(), "");
     if (child.Name() == "c1")
       child.AddComponent<Toggler>(other);
     else
       child.AddComponent<Probe>(tag);
+    EXPECT_EQ(graph.Validate(), "");
   }
   for (int round = 0; round < 2; ++round) {
     g_Log.clear();
     parent.SetActive(false);
+    EXPECT_EQ(graph.Validate(), "");
     EXPECT_EQ(g_Log, (Log{"t.OnDisable", "x1.OnDisable", "x2.OnDisable", "x3.OnDisable", "c2.OnDisable",
                           "c3.OnDisable"}))
         << "round " << round;
     g_Log.clear();
     parent.SetActive(true);
+    EXPECT_EQ(graph.Validate(), "");
     EXPECT_EQ(g_Log, (Log{"t.OnEnable", "x1.OnEnable", "x2.OnEnable", "x3.OnEnable", "c2.OnEnable",
                           "c3.OnEnable"}))
         << "round " << round;
@@ -179,16 +207,22 @@ TEST_F(SceneGraphTest, HookInAChildThatTogglesALaterSiblingIsSeenOnce) {
   for (int i = 0; i < 3; ++i) {
     children[i] = &graph.CreateObject(tags[i]);
     children[i]->GetTransform().SetParent(&parent.GetTransform());
+    EXPECT_EQ(graph.Validate(), "");
   }
   children[0]->AddComponent<Toggler>(*children[2]);
+  EXPECT_EQ(graph.Validate(), "");
   children[1]->AddComponent<Probe>("c2");
+  EXPECT_EQ(graph.Validate(), "");
   children[2]->AddComponent<Probe>("c3");
+  EXPECT_EQ(graph.Validate(), "");
   g_Log.clear();
   parent.SetActive(false);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_EQ(g_Log, (Log{"t.OnDisable", "c3.OnDisable", "c2.OnDisable"}));
   EXPECT_FALSE(children[2]->ActiveSelf());
   g_Log.clear();
   parent.SetActive(true);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_EQ(g_Log, (Log{"t.OnEnable", "c3.OnEnable", "c2.OnEnable"}));
   EXPECT_TRUE(children[2]->ActiveSelf());
 }
@@ -208,14 +242,17 @@ TEST_F(SceneGraphTest, DestroyedObjectsReadAsNullThroughHandles) {
   GameObject& parent = graph.CreateObject("parent");
   GameObject& child = graph.CreateObject("child");
   child.GetTransform().SetParent(&parent.GetTransform());
+  EXPECT_EQ(graph.Validate(), "");
   Handle<GameObject> hp(parent), hc(child);
   Handle<Probe> probe(child.AddComponent<Probe>("c"));
   graph.Destroy(parent);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_FALSE(hp);
   EXPECT_FALSE(hc);
   EXPECT_TRUE(probe == nullptr);
   EXPECT_EQ(graph.Find("parent"), nullptr);
   graph.CollectDestroyed();
+  EXPECT_EQ(graph.Validate(), "");
   // The slot may be reused; the old handle still reads null.
   GameObject& again = graph.CreateObject("again");
   EXPECT_FALSE(hp);
@@ -227,12 +264,15 @@ TEST_F(SceneGraphTest, ComponentMayDestroyItsObjectFromItsOwnHook) {
   GameObject& keep = graph.CreateObject("keep");
   GameObject& lazy = graph.CreateObject("lazy");
   lazy.SetActive(false);
+  EXPECT_EQ(graph.Validate(), "");
   Handle<GameObject> hl(lazy);
   lazy.AddComponent<Probe>("l").onAwake = [this](Probe& self) { graph.Destroy(self.GetGameObject()); };
   lazy.SetActive(true);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_FALSE(hl);
   EXPECT_EQ(g_Log, (Log{"l.Awake", "l.OnDestroy"})) << "destroyed before it was ever enabled";
   graph.CollectDestroyed();
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_EQ(graph.ObjectCount(), 1u);
   EXPECT_TRUE(Handle<GameObject>(keep));
 }
@@ -242,6 +282,7 @@ TEST_F(SceneGraphTest, DestroyingOneComponentLeavesTheObject) {
   Probe& p = go.AddComponent<Probe>();
   Handle<Probe> hp(p);
   graph.Destroy(p);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_FALSE(hp);
   EXPECT_EQ(go.GetComponent<Probe>(), nullptr);
   EXPECT_EQ(graph.FindObjectOfType<Probe>(), nullptr);
@@ -256,16 +297,20 @@ TEST_F(SceneGraphTest, ChildrenKeepOrderAndSiblingIndex) {
     kids.back()->SetParent(&root);
   }
   kids[2]->SetAsFirstSibling();
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_EQ(root.GetChild(0).GetGameObject().Name(), "c");
   EXPECT_EQ(kids[0]->GetSiblingIndex(), 1u);
   kids[2]->SetSiblingIndex(99);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_EQ(kids[2]->GetSiblingIndex(), 2u);
   EXPECT_THROW(root.GetChild(3), std::out_of_range);
   EXPECT_THROW(root.SetParent(kids[0]), std::invalid_argument);
   GameObject& gone = graph.CreateObject("gone");
   graph.Destroy(gone);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_THROW(kids[0]->SetParent(&gone.GetTransform()), std::invalid_argument);
   kids[1]->SetParent(nullptr);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_EQ(root.ChildCount(), 2u);
   EXPECT_EQ(graph.ActiveScene().RootCount(), 2u);
 }
@@ -277,6 +322,7 @@ TEST_F(SceneGraphTest, WorldPoseComposesThroughParents) {
   parent.SetLocalScale({2, 2, 2});
   Transform& child = graph.CreateObject("c").GetTransform();
   child.SetParent(&parent, false);
+  EXPECT_EQ(graph.Validate(), "");
   child.SetLocalPosition({1, 0, 0});
   const Vector3 p = child.Position();
   EXPECT_NEAR(p.x, 10.0f, 1e-5f);
@@ -284,9 +330,11 @@ TEST_F(SceneGraphTest, WorldPoseComposesThroughParents) {
   EXPECT_NEAR(child.EulerAngles().z, 90.0f, 1e-3f);
   // Re-parenting with world position stays keeps where it is.
   child.SetParent(nullptr, true);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_NEAR(child.LocalPosition().y, 2.0f, 1e-5f);
   EXPECT_NEAR(child.LocalScale().x, 2.0f, 1e-5f);
   child.SetParent(&parent, true);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_NEAR(child.LocalPosition().x, 1.0f, 1e-5f);
   EXPECT_NEAR(child.Position().y, 2.0f, 1e-5f);
 }
@@ -296,7 +344,9 @@ TEST_F(SceneGraphTest, FindByNameAndPath) {
   GameObject& b = graph.CreateObject("b");
   GameObject& c = graph.CreateObject("c");
   b.GetTransform().SetParent(&a.GetTransform());
+  EXPECT_EQ(graph.Validate(), "");
   c.GetTransform().SetParent(&b.GetTransform());
+  EXPECT_EQ(graph.Validate(), "");
   struct Case {
     const char* query;
     GameObject* expected;
@@ -304,6 +354,7 @@ TEST_F(SceneGraphTest, FindByNameAndPath) {
                {"a/x", nullptr}, {"a/", nullptr}, {"zz", nullptr}};
   for (const Case& k : cases) EXPECT_EQ(graph.Find(k.query), k.expected) << k.query;
   b.SetActive(false);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_EQ(graph.Find("c"), nullptr);
   EXPECT_EQ(graph.Find("a/b/c"), nullptr);
   EXPECT_EQ(a.GetTransform().Find("b/c"), &c.GetTransform()) << "the transform search includes inactive ones";
@@ -314,8 +365,11 @@ TEST_F(SceneGraphTest, ScenesLoadAdditivelyAndKeptObjectsSurvive) {
   graph.RegisterScene("1", [](Scene&) { GameObject::Create("menu"); });
   GameObject& kept = graph.CreateObject("kept");
   kept.DontDestroyOnLoad();
+  EXPECT_EQ(graph.Validate(), "");
   graph.LoadScene("Logo");
+  EXPECT_EQ(graph.Validate(), "");
   graph.LoadScene("1", LoadSceneMode::Additive);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_NE(graph.Find("logo"), nullptr);
   EXPECT_NE(graph.Find("menu"), nullptr);
   EXPECT_TRUE(graph.UnloadScene("Logo"));
@@ -328,6 +382,7 @@ TEST_F(SceneGraphTest, ScenesLoadAdditivelyAndKeptObjectsSurvive) {
   EXPECT_EQ(&kept.GetScene(), &graph.PersistentScene());
   try {
     graph.LoadScene("Nope");
+    EXPECT_EQ(graph.Validate(), "");
     FAIL();
   } catch (const HostException& e) {
     EXPECT_NE(std::string(e.what()).find("Nope"), std::string::npos);
@@ -345,6 +400,7 @@ TEST_F(SceneGraphTest, SceneBuilderHooksRunAfterTheWholeSceneExists) {
     EXPECT_EQ(g_Log, Log{});
   });
   graph.LoadScene("s");
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_TRUE(sawSibling);
 }
 
@@ -382,6 +438,7 @@ TEST_F(SceneGraphTest, UseAfterDestroyIsCaughtInDebugBuilds) {
   GameObject& go = graph.CreateObject();
   Handle<GameObject> h(go);
   graph.Destroy(go);
+  EXPECT_EQ(graph.Validate(), "");
   EXPECT_DEATH((void)h->Name(), "destroyed");
 }
 #endif

@@ -97,8 +97,12 @@ TEST(TeardownTest, DestroyHooksFindTheirEngineWholeAndCurrent) {
   {
     Engine engine;
     seen = &engine;
+    engine.Graph().RegisterScene("next", [](Scene&) {});
     BuildTree(engine.Graph(), false);
     BuildTree(engine.Graph(), true);
+    EXPECT_EQ(engine.Graph().Validate(), "");
+    engine.Graph().LoadScene("next");  // the unkept tree goes
+    EXPECT_EQ(engine.Graph().Validate(), "");
   }
   EXPECT_EQ(EngineUser::s_Destroyed, 6);
   EXPECT_EQ(EngineUser::s_SeenOnDestroy, seen);
@@ -110,6 +114,8 @@ TEST(TeardownTest, AHierarchyStaysInOneGraph) {
   SceneGraph second;
   GameObject& stranger = second.CreateObject("stranger");
   EXPECT_THROW(stranger.GetTransform().SetParent(&parent.GetTransform()), std::invalid_argument);
+  EXPECT_EQ(first.Validate(), "");
+  EXPECT_EQ(second.Validate(), "");
   EXPECT_EQ(parent.GetTransform().ChildCount(), 0u);
   EXPECT_EQ(stranger.GetTransform().Parent(), nullptr);
   ASSERT_EQ(second.ActiveScene().RootCount(), 1u);
@@ -119,7 +125,11 @@ TEST(TeardownTest, AHierarchyStaysInOneGraph) {
   child.GetTransform().SetParent(&parent.GetTransform());
   Component& user = stranger.AddComponent<EngineUser>();
   second.Destroy(parent);
+  EXPECT_EQ(first.Validate(), "");
+  EXPECT_EQ(second.Validate(), "");
   first.Destroy(user);
+  EXPECT_EQ(first.Validate(), "");
+  EXPECT_EQ(second.Validate(), "");
   EXPECT_EQ(first.ObjectCount(), 0u);
   EXPECT_TRUE(user.IsDestroyed());
   EXPECT_EQ(stranger.Components().size(), 0u);

@@ -146,6 +146,7 @@ class ResourcesTest : public ::testing::Test {
     Resources::SetRoot(root);
   }
   TempFolder folder{"host"};
+  Engine engine;  // the resources are the engine's
   fs::path root;
 };
 
@@ -164,7 +165,6 @@ TEST_F(ResourcesTest, LoadsByPathWithoutExtensionThroughACache) {
 }
 
 TEST_F(ResourcesTest, AsyncLoadIsDoneInALaterFrame) {
-  Engine engine;
   auto request = Resources::LoadAsync("Login/GameConfig");
   EXPECT_FALSE(request->IsDone());
   EXPECT_EQ(request->GetAsset(), nullptr);

@@ -31,7 +31,10 @@ class VirtualCameraTest : public ::testing::Test {
     return &v;
   }
   void Frames(int n, float dt = 0.1f) {
-    for (int i = 0; i < n; ++i) engine.Driver().Step(dt);
+    for (int i = 0; i < n; ++i) {
+      engine.Driver().Step(dt);
+      EXPECT_EQ(engine.Graph().Validate(), "");
+    }
   }
   Engine engine;
   Camera* cam = nullptr;

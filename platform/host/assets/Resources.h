@@ -1,8 +1,6 @@
 #pragma once
-// Built-in resources: content files under one folder, addressed by their path
-// without suffix ("Json/AssetPackage", "Login/GameConfig"). Each is decoded once
-// and served from a cache until UnloadUnusedAssets finds nobody holding it.
-// Paths are relative: an absolute path or one with ".." finds nothing.
+// Built-in resources, as the host's static calls: each reaches the ResourceStore
+// of the current engine (its folder, file list and cache).
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,10 +15,10 @@ class ResourceRequest;
 
 class Resources {
  public:
-  // The folder; defaults to $CORVANE_RESOURCES, else "Resources" in the working
-  // folder. Changing it empties the cache.
+  // The folder; each engine starts with $CORVANE_RESOURCES, else "Resources" in
+  // the working folder. Changing it empties the cache.
   static void SetRoot(std::filesystem::path root);
-  static const std::filesystem::path& Root();
+  static std::filesystem::path Root();  // a copy: the engine may go first
 
   // Null when there is no such resource or it is of another type; HostException
   // naming the file when it exists but does not decode.

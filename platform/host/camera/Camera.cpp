@@ -21,7 +21,7 @@ Camera* Camera::Main() {
 }
 
 float Camera::Aspect() const {
-  const Display& d = Engine::Current().GetDisplay();
+  const Display& d = GetGameObject().Graph().GetEngine().GetDisplay();
   return d.Height() > 0 ? static_cast<float>(d.Width()) / static_cast<float>(d.Height()) : 1.0f;
 }
 
@@ -38,7 +38,7 @@ void HalfExtents(const Camera& cam, float z, float& halfW, float& halfH) {
 }  // namespace
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-  const Display& d = Engine::Current().GetDisplay();
+  const Display& d = GetGameObject().Graph().GetEngine().GetDisplay();
   float halfW, halfH;
   HalfExtents(*this, screen.z, halfW, halfH);
   const float nx = d.Width() > 0 ? screen.x / static_cast<float>(d.Width()) * 2.0f - 1.0f : 0.0f;
@@ -48,7 +48,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-  const Display& d = Engine::Current().GetDisplay();
+  const Display& d = GetGameObject().Graph().GetEngine().GetDisplay();
   const Transform& t = GetTransform();
   const Vector3 local = Vector3::Scale(t.InverseTransformPoint(world), t.LossyScale());
   float halfW, halfH;

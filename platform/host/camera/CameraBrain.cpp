@@ -4,6 +4,7 @@
 #include "platform/host/tween/Ease.h"
 #include "platform/host/engine/Engine.h"
 #include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/SceneGraph.h"
 
 namespace Host {
 
@@ -14,8 +15,7 @@ float CameraBrain::BlendProgress() const {
 
 VirtualCamera* CameraBrain::Choose() const {
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* v : VirtualCamera::Live()) {
-    if (&v->GetGameObject().Graph() != &GetGameObject().Graph()) continue;
+  for (VirtualCamera* v : GetGameObject().Graph().Cameras().Live()) {
     if (best == nullptr || v->Priority() > best->Priority() ||
         (v->Priority() == best->Priority() && v->ActivationOrder() > best->ActivationOrder()))
       best = v;
@@ -25,8 +25,7 @@ VirtualCamera* CameraBrain::Choose() const {
 
 void CameraBrain::Step(float dt) {
   Camera* cam = GetGameObject().GetComponent<Camera>();
-  for (VirtualCamera* v : VirtualCamera::Live())
-    if (&v->GetGameObject().Graph() == &GetGameObject().Graph()) v->UpdateState(dt);
+  for (VirtualCamera* v : GetGameObject().Graph().Cameras().Live()) v->UpdateState(dt);
   VirtualCamera* chosen = Choose();
   if (chosen == nullptr) {
     m_Active = nullptr;
@@ -50,6 +49,6 @@ void CameraBrain::Step(float dt) {
   if (cam != nullptr) cam->SetOrthographicSize(m_FromSize + (chosen->OrthographicSize() - m_FromSize) * t);
 }
 
-void CameraBrain::LateUpdate() { Step(Engine::Current().GetTime().DeltaTime()); }
+void CameraBrain::LateUpdate() { Step(GetGameObject().Graph().GetEngine().GetTime().DeltaTime()); }
 
 }  // namespace Host

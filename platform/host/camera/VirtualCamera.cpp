@@ -4,17 +4,11 @@
 #include <cmath>
 
 #include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/SceneGraph.h"
 
 namespace Host {
 
 namespace {
-std::vector<VirtualCamera*>& LiveList() {
-  // Never destroyed: cameras of the static default graph leave it at exit.
-  static auto* live = new std::vector<VirtualCamera*>();
-  return *live;
-}
-uint64_t s_NextActivation = 1;
-
 // Fraction of the remaining distance closed in dt: about 99% after `damping` s.
 float Closing(float damping, float dt) {
   if (damping <= 0.0f) return 1.0f;
@@ -22,15 +16,12 @@ float Closing(float damping, float dt) {
 }
 }  // namespace
 
-const std::vector<VirtualCamera*>& VirtualCamera::Live() { return LiveList(); }
-
 void VirtualCamera::OnEnable() {
-  m_ActivationOrder = s_NextActivation++;
+  m_ActivationOrder = GetGameObject().Graph().Cameras().Add(*this);
   m_HasState = false;  // a camera going live starts where its target is
-  LiveList().push_back(this);
 }
 
-void VirtualCamera::OnDisable() { std::erase(LiveList(), this); }
+void VirtualCamera::OnDisable() { GetGameObject().Graph().Cameras().Remove(*this); }
 
 void VirtualCamera::SetFollow(Transform* target) {
   m_Follow = target != nullptr ? Handle<GameObject>(target->GetGameObject()) : Handle<GameObject>();

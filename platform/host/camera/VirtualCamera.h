@@ -41,10 +41,8 @@ class VirtualCamera final : public Component {
   Vector3 StatePosition() const;
   // One step of following, dt seconds of rendered time (the brain calls it).
   void UpdateState(float dt);
+  // Among the cameras of its graph, later activations have larger numbers.
   uint64_t ActivationOrder() const { return m_ActivationOrder; }
-
-  // Every live virtual camera (active and enabled), in no particular order.
-  static const std::vector<VirtualCamera*>& Live();
 
  protected:
   void OnEnable() override;

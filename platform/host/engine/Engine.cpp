@@ -13,6 +13,7 @@ Engine::Engine(bool ownGraphBecomesCurrent)
     : m_Previous(s_Current),
       m_Graph(ownGraphBecomesCurrent),
       m_Tweens(std::make_unique<TweenManager>()), m_Driver(std::make_unique<FrameDriver>(*this)) {
+  m_Graph.m_Engine = this;
   s_Current = this;
 }
 

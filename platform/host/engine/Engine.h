@@ -1,6 +1,9 @@
 #pragma once
 // The host as one object: the scene graph, the frame clock and driver, routines,
-// input, display, tweens and the application settings. A program (or a test)
+// input, display, tweens, the built-in resources, the vibrator and the
+// application settings. Every piece of per-world state lives here or in the
+// scene graph; components reach it through their object's graph, and
+// Current() serves code that has no object. A program (or a test)
 // makes one; it becomes current for its life, with its scene graph. Code that
 // runs without one gets a process default from Current(); that one leaves a scene
 // graph the program made current. The default is never destroyed: its scene
@@ -8,9 +11,11 @@
 // a half torn-down host.
 #include <memory>
 
+#include "platform/host/assets/ResourceStore.h"
 #include "platform/host/engine/Application.h"
 #include "platform/host/camera/Display.h"
 #include "platform/host/input/Input.h"
+#include "platform/host/present/Vibrator.h"
 #include "platform/host/engine/RoutineRunner.h"
 #include "platform/host/scene/SceneGraph.h"
 #include "platform/host/engine/Time.h"
@@ -34,6 +39,8 @@ class Engine {
   Host::Application& App() { return m_App; }
   Host::Display& GetDisplay() { return m_Display; }
   Host::Input& GetInput() { return m_Input; }
+  ResourceStore& GetResources() { return m_Resources; }
+  Vibrator& GetVibrator() { return m_Vibrator; }
   RoutineRunner& Routines() { return m_Routines; }
   TweenManager& Tweens() { return *m_Tweens; }
   FrameDriver& Driver() { return *m_Driver; }
@@ -47,6 +54,9 @@ class Engine {
   Host::Display m_Display;
   Host::Time m_Time;
   Host::Input m_Input;
+  // Before the graph, so destroy hooks still find them.
+  ResourceStore m_Resources;
+  Vibrator m_Vibrator;
   SceneGraph m_Graph;
   // Routines and tweens refer to scene objects by handle. On destruction the scene
   // objects go first, while hooks still find this engine whole and current.

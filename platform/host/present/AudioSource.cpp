@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/host/engine/Engine.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/SceneGraph.h"
 
 namespace Host {
 
@@ -64,6 +66,6 @@ void AudioSource::Advance(float realSeconds) {
   m_Sounding = kept;
 }
 
-void AudioSource::Update() { Advance(Engine::Current().GetTime().UnscaledDeltaTime()); }
+void AudioSource::Update() { Advance(GetGameObject().Graph().GetEngine().GetTime().UnscaledDeltaTime()); }
 
 }  // namespace Host

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/host/engine/Engine.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/scene/SceneGraph.h"
 
 namespace Host {
 
@@ -43,6 +45,6 @@ void ParticleSystem::Simulate(float dt) {
   if (m_Remaining > 0.0f) m_Remaining = m_Remaining - dt > 1e-5f ? m_Remaining - dt : 0.0f;
 }
 
-void ParticleSystem::Update() { Simulate(Engine::Current().GetTime().DeltaTime()); }
+void ParticleSystem::Update() { Simulate(GetGameObject().Graph().GetEngine().GetTime().DeltaTime()); }
 
 }  // namespace Host

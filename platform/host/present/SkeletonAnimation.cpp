@@ -1,6 +1,7 @@
 #include "platform/host/present/SkeletonAnimation.h"
 
 #include "platform/host/engine/Engine.h"
+#include "platform/host/scene/SceneGraph.h"
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/engine/HostException.h"
 
@@ -44,6 +45,6 @@ void SkeletonAnimation::Advance(float dt) {
   if (m_State) m_State->Update(dt * m_TimeScale);
 }
 
-void SkeletonAnimation::Update() { Advance(Engine::Current().GetTime().DeltaTime()); }
+void SkeletonAnimation::Update() { Advance(GetGameObject().Graph().GetEngine().GetTime().DeltaTime()); }
 
 }  // namespace Host

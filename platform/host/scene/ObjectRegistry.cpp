@@ -35,4 +35,21 @@ void ObjectRegistry::Release(ObjectId id) {
   m_Free.push_back(id.index);
 }
 
+std::string ObjectRegistry::Validate() const {
+#ifndef NDEBUG
+  std::vector<bool> free(m_Slots.size(), false);
+  for (uint32_t index : m_Free) {
+    if (index == 0 || index > m_Slots.size()) return "free slot " + std::to_string(index) + " out of range";
+    if (free[index - 1]) return "slot " + std::to_string(index) + " freed twice";
+    free[index - 1] = true;
+    if (m_Slots[index - 1].object != nullptr) return "slot " + std::to_string(index) + " both free and in use";
+  }
+  for (size_t i = 0; i < m_Slots.size(); ++i) {
+    if (m_Slots[i].generation == 0) return "slot " + std::to_string(i + 1) + " has generation 0";
+    if (!free[i] && m_Slots[i].object == nullptr) return "slot " + std::to_string(i + 1) + " neither free nor in use";
+  }
+#endif
+  return {};
+}
+
 }  // namespace Host

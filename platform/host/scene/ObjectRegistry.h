@@ -2,6 +2,7 @@
 // The process-wide table from ObjectId to live object. Main thread only, like
 // every scene operation.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/host/scene/ObjectId.h"
@@ -23,6 +24,10 @@ class ObjectRegistry {
     return slot.generation == id.generation ? slot.object : nullptr;
   }
   size_t LiveCount() const { return m_Slots.size() - m_Free.size(); }
+
+  // Debug builds: a description of the first broken invariant of the slots and the
+  // free list, or empty when all hold. Release builds check nothing.
+  std::string Validate() const;
 
  private:
   struct Slot {

@@ -54,6 +54,8 @@ void SceneGraph::DestroyAll() {
   }
 }
 
+Engine& SceneGraph::GetEngine() const { return m_Engine != nullptr ? *m_Engine : Engine::Current(); }
+
 SceneGraph& SceneGraph::Current() {
   if (s_Current != nullptr) return *s_Current;
   // The process default engine's graph: one default for scene objects and the

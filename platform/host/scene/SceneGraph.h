@@ -5,6 +5,10 @@
 // One graph is current at a time. A graph made by the program (or a test) becomes
 // current for its life; without one, Current() is the graph of the process
 // default engine (Engine::Current()). Main thread only.
+//
+// The graph also holds what its scene objects share with each other (the live
+// virtual cameras), and knows the engine it belongs to: components reach their
+// engine through their object's graph.
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,12 +18,15 @@
 #include <vector>
 
 #include "platform/host/assets/AsyncOperation.h"
+#include "platform/host/camera/VirtualCameraSet.h"
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/Handle.h"
 #include "platform/host/scene/ObjectId.h"
 #include "platform/host/scene/Scene.h"
 
 namespace Host {
+
+class Engine;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -37,6 +44,13 @@ class SceneGraph {
 
   static SceneGraph& Current();
   static bool HasCurrent();
+
+  // The engine that owns this graph; a graph of the program's own (not an
+  // engine's) works with the current engine.
+  Engine& GetEngine() const;
+  // The live virtual cameras of this graph's objects.
+  VirtualCameraSet& Cameras() { return m_Cameras; }
+  const VirtualCameraSet& Cameras() const { return m_Cameras; }
 
   GameObject& CreateObject(std::string name = "GameObject");
 
@@ -89,6 +103,11 @@ class SceneGraph {
   const std::vector<ObjectId>& ComponentOrder() const { return m_ComponentOrder; }
   size_t ObjectCount() const { return m_Objects.size(); }
 
+  // Debug builds: a description of the first broken invariant of the store, the
+  // hierarchy, the scenes and the component order, or empty when all hold. Meant
+  // between operations, not from inside a hook. Release builds check nothing.
+  std::string Validate() const;
+
   // While a batch is open, Awake/OnEnable of new or activated components wait for
   // the outermost EndBatch (scene builders and template instantiation use it, so
   // hooks see the whole tree). Prefer the Batch guard.
@@ -127,7 +146,14 @@ class SceneGraph {
   // more); the memory goes with the graveyard.
   void DestroyAll();
 
+  std::string ValidateObject(const GameObject& object) const;
+  std::string ValidateScenes() const;
+  std::string ValidateComponentOrder() const;
+
   SceneGraph* m_Previous = nullptr;
+  Engine* m_Engine = nullptr;  // set by the engine that owns the graph
+  // Before the objects: cameras leave it from their hooks as the graph goes.
+  VirtualCameraSet m_Cameras;
   std::vector<std::unique_ptr<GameObject>> m_Objects;
   std::vector<std::unique_ptr<Object>> m_Graveyard;
   std::vector<ObjectId> m_ComponentOrder;
