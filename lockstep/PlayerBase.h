@@ -30,6 +30,7 @@ class PlayerBase : public CBehaviour {
   virtual void HandleFrame(const Frame& /*frame*/) {}
 
   void AddEvent(uint32_t type, const CommandPool::Action& act) { m_Evt_MsgPool.AddEvent(type, act); }
+  void RemoveEvent(uint32_t type, const CommandPool::Action& act) { m_Evt_MsgPool.RemoveEvent(type, act); }
 
   bool IsStop() const { return m_IsStop; }
   uint32_t FrameCount() const { return m_FrameCount; }

@@ -138,7 +138,7 @@ void KChannel::HandleSend() {
   }
 }
 
-void KChannel::OutOfTime() {
+void KChannel::OutOfTime_Act() {
   m_TimedOut = true;
   isConnected = false;
   m_Service.Remove(Id);
@@ -149,14 +149,14 @@ void KChannel::Update() {
   const std::uint32_t now = m_Service.TimeNow();
   if (isConnected) {
     if (now - lastRecvTime > NetConstants::KcpIdleSessionTimeOutMs) {
-      OutOfTime();
+      OutOfTime_Act();
       return;
     }
     Kcp::KcpUpdate(kcp.get(), now);
     return;
   }
   if (now - createTime > NetConstants::KcpIdleSessionTimeOutMs) {
-    OutOfTime();  // the handshake gave up
+    OutOfTime_Act();  // the handshake gave up
     return;
   }
   if (now - lastRecvTime >= NetConstants::Kcp_ReConnect) {

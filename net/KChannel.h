@@ -45,6 +45,9 @@ class KChannel final : public AChannel {
   void Update();
   // Wraps one KCP output into a MSG datagram.
   void Output(const char* bytes, int count);
+  // Times the channel out: no longer connected, and removed from its service, which
+  // disposes it at the end of its tick.
+  void OutOfTime_Act();
 
   bool IsConnected() const { return isConnected; }
   // Silence after connecting, or a handshake that got no answer within its window.
@@ -65,7 +68,6 @@ class KChannel final : public AChannel {
 
   static int KcpOutputCallback(const char* buf, int len, ikcpcb* kcp, void* user);
   void CreateKcp();
-  void OutOfTime();
   void SendDatagram(int length);
 
   KService& m_Service;

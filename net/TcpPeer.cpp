@@ -23,10 +23,11 @@ namespace {
 
 bool Transient(int err) { return err == EAGAIN || err == EWOULDBLOCK || err == EINTR; }
 
-// Readiness within the poll time of the link (1 µs asked, so no wait at all).
-bool Ready(int fd, short events) {
+// Readiness within one of the link's poll times.
+bool Ready(int fd, short events, std::chrono::microseconds wait) {
   pollfd p{fd, events, 0};
-  return ::poll(&p, 1, 0) > 0 && (p.revents & (events | POLLERR | POLLHUP)) != 0;
+  const timespec ts{0, static_cast<long>(wait.count()) * 1000};
+  return ::ppoll(&p, 1, &ts, nullptr) > 0 && (p.revents & (events | POLLERR | POLLHUP)) != 0;
 }
 
 void SetOption(int fd, int level, int name, const void* value, socklen_t len) {
@@ -93,7 +94,7 @@ void TcpPeer::Connect(const std::string& ip, int port) {
 void TcpPeer::Connect(const IPEndPoint& endpoint) {
   if (IsConnected() || IsConnecting()) return;
   EPeerState(Corvane::EPeerState::EConnecting);
-  OnConnecting.Invoke();
+  ConnectingEvent();
   int fd = -1;
   try {
     fd = MakeSocket(endpoint.Family());
@@ -124,7 +125,7 @@ void TcpPeer::Connect(const IPEndPoint& endpoint) {
 
 void TcpPeer::Connected() {
   if (EPeerState() != Corvane::EPeerState::EConnecting) return;
-  OnConnected.Invoke();
+  ConnectedEvent();
   auto expected = Corvane::EPeerState::EConnecting;
   m_EPeerState.compare_exchange_strong(expected, Corvane::EPeerState::EConnected);
 }
@@ -134,7 +135,7 @@ void TcpPeer::Connected() {
 void TcpPeer::CompleteConnect() {
   const int fd = m_Socket.load();
   if (fd < 0 || !m_ConnectPending) return;
-  if (!Ready(fd, POLLOUT)) {
+  if (!Ready(fd, POLLOUT, SocketSendPollTime)) {
     if (std::chrono::steady_clock::now() >= m_ConnectDeadline) {
       DebugHandler::LogWarning("TcpPeer connect timed out");
       m_ConnectPending = false;
@@ -175,7 +176,7 @@ bool TcpPeer::Send(std::span<const uint8_t> bytes) {
     m_SendBuffer->WriteAllBytes(prefix);
     m_SendBuffer->WriteAllBytes(bytes);
   }
-  OnSocketSend.Invoke(bytes);
+  SocketSendEvent(bytes);
   return true;
 }
 
@@ -252,7 +253,7 @@ void TcpPeer::SendStep() {
   try {
     ReadOperator& reader = m_SendBuffer->Reader();
     const int32_t n = reader.GetHowManyCountCanReadInThisBlock();
-    if (n <= 0 || !Ready(m_Socket.load(), POLLOUT)) return;
+    if (n <= 0 || !Ready(m_Socket.load(), POLLOUT, SocketSendPollTime)) return;
     const ssize_t sent = ::send(m_Socket.load(), reader.Data(), static_cast<std::size_t>(n), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (sent < 0) {
       if (Transient(errno)) return;
@@ -269,7 +270,7 @@ void TcpPeer::ReceiveStep() {
   if (!IsConnected() || !m_ReceiveBuffer) return;
   try {
     const int fd = m_Socket.load();
-    if (!Ready(fd, POLLIN)) return;
+    if (!Ready(fd, POLLIN, SocketReceivePollTime)) return;
     WriteOperator& writer = m_ReceiveBuffer->Writer();
     const int32_t room = writer.GetHowManyCountCanWriteInThisBlock();
     const ssize_t got = ::recv(fd, writer.Data(), static_cast<std::size_t>(room), MSG_DONTWAIT);
@@ -288,7 +289,7 @@ void TcpPeer::ReceiveStep() {
     m_ReceiveFrameBuffer->Write(m_ReceiveScratch);
     const std::size_t limit = MaxFrameLength();
     const bool ok = Unpack(*m_ReceiveFrameBuffer, limit, [this](std::span<const uint8_t> payload) {
-      OnSocketReceive.Invoke(payload);
+      SocketReceiveEvent(payload);
     });
     if (!ok) {
       MarkDown();

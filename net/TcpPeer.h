@@ -43,6 +43,9 @@ class TcpPeer {
   static constexpr std::size_t DefaultMaxFrameLength = 1024 * 1024;
   static constexpr std::size_t DefaultMaxSendBuffered = 4 * 1024 * 1024;
   static constexpr std::chrono::milliseconds DefaultConnectTimeOut{5000};
+  // How long the workers' readiness polls wait: no more than a tick's fraction.
+  static constexpr std::chrono::microseconds SocketSendPollTime{1};
+  static constexpr std::chrono::microseconds SocketReceivePollTime{1};
 
   using Deliver = std::function<void(std::span<const uint8_t>)>;
 
@@ -78,6 +81,8 @@ class TcpPeer {
   void AbortThread();
 
   bool IsConnected() const;
+  // The current connection's socket; -1 while there is none.
+  int Socket() const noexcept { return m_Socket.load(); }
   bool IsConnecting() const { return EPeerState() == Corvane::EPeerState::EConnecting; }
   Corvane::EPeerState EPeerState() const noexcept { return m_EPeerState.load(); }
   void EPeerState(Corvane::EPeerState state) noexcept { m_EPeerState.store(state); }
@@ -105,6 +110,13 @@ class TcpPeer {
   // The payload is valid during the call only: copy what you keep.
   ListenerChain<std::span<const uint8_t>> OnSocketReceive;
   ListenerChain<std::span<const uint8_t>> OnSocketSend;
+
+  // Raise the chains above; a chain without listeners does nothing.
+  void ConnectingEvent() { OnConnecting.Invoke(); }
+  void ConnectedEvent() { OnConnected.Invoke(); }
+  void DisconnectedEvnet() { OnDisconnected.Invoke(); }
+  void SocketReceiveEvent(std::span<const uint8_t> payload) { OnSocketReceive.Invoke(payload); }
+  void SocketSendEvent(std::span<const uint8_t> payload) { OnSocketSend.Invoke(payload); }
 
  private:
   void SendStep();

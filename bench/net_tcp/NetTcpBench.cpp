@@ -112,7 +112,8 @@ void BM_LobbyPingRoundTrip(benchmark::State& state) {
   std::atomic<int> echoes{0};
   peer.OnSocketReceive.Add([&](std::span<const uint8_t>) { ++echoes; });
   peer.Connect("127.0.0.1", server.Port());
-  if (!WaitFor([&] { return peer.IsConnected(); })) {
+  // The lobby greets every connection (202) first; that frame is no echo.
+  if (!WaitFor([&] { return peer.IsConnected() && echoes.load() == 1; })) {
     state.SkipWithError("no connection");
     return;
   }

@@ -55,10 +55,18 @@ class TcpNetWorkManagerTest : public ::testing::Test {
   }()};
   LobbyClient client{server.Port()};
 
-  // Connected on both ends, so work given to the server reaches this client.
+  // Connected on both ends, so work given to the server reaches this client, and the
+  // lobby's greeting (202) handled, so no case mistakes it for an answer.
   bool Connect() {
-    return client.Connect() && WaitUntil([&] { return server.OpenConnections() == 1; });
+    greeted = false;
+    if (!greetingHandled) {
+      client.Manager.EventMsgPool().AddEvent(202, Listener([this](MsgBase*) { greeted = true; }));
+      greetingHandled = true;
+    }
+    return client.Connect() && WaitUntil([&] { return server.OpenConnections() == 1; }) &&
+           client.FramesUntil([&] { return greeted; });
   }
+  bool greeted = false, greetingHandled = false;
 };
 
 TEST_F(TcpNetWorkManagerTest, LockMessagesShowTheBusyWindowUntilAnyMessageArrives) {

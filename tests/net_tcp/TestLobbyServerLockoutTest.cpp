@@ -83,17 +83,31 @@ class RawClient {
     return written;
   }
 
-  // One ping, answered by its echo.
+  // One ping, answered by its echo; the lobby's greeting on connect may come first.
   bool PingEchoed() {
     LoopbackListener::Write(m_Fd, Pings(1));
-    const std::vector<uint8_t> prefix = LoopbackListener::ReadExactly(m_Fd, 4, 5000);
-    if (prefix.size() != 4) return false;
-    const uint32_t n = prefix[0] | prefix[1] << 8 | prefix[2] << 16 | static_cast<uint32_t>(prefix[3]) << 24;
-    const std::vector<uint8_t> payload = LoopbackListener::ReadExactly(m_Fd, n, 5000);
-    return payload.size() == n && n >= 8 && payload[0] == 100 && payload[1] == 0;
+    for (int frames = 0; frames < 2; ++frames) {
+      const std::vector<uint8_t> payload = ReadFrame();
+      if (payload.size() < 8) return false;
+      if (payload[0] == 100 && payload[1] == 0) return true;
+    }
+    return false;
   }
 
+  // The lobby's greeting, then the end of the connection.
+  bool SeesEndAfterGreeting() { return !ReadFrame().empty() && LoopbackListener::SeesEnd(m_Fd, 5000); }
+
  private:
+  // The next frame's payload; empty when none comes within the bound.
+  std::vector<uint8_t> ReadFrame() {
+    const std::vector<uint8_t> prefix = LoopbackListener::ReadExactly(m_Fd, 4, 5000);
+    if (prefix.size() != 4) return {};
+    const uint32_t n = prefix[0] | prefix[1] << 8 | prefix[2] << 16 | static_cast<uint32_t>(prefix[3]) << 24;
+    std::vector<uint8_t> payload = LoopbackListener::ReadExactly(m_Fd, n, 5000);
+    if (payload.size() != n) return {};
+    return payload;
+  }
+
   int m_Fd = -1;
   bool m_Connected = false;
 };
@@ -175,7 +189,7 @@ TEST(SilentClients, AreDroppedAfterTheIdleTimeSoANewClientIsServed) {
     std::this_thread::sleep_for(20ms);
   }
   ASSERT_EQ(server.OpenConnections(), 1);
-  for (auto& s : silent) EXPECT_TRUE(LoopbackListener::SeesEnd(s->Fd(), 5000));
+  for (auto& s : silent) EXPECT_TRUE(s->SeesEndAfterGreeting());
   EXPECT_TRUE(talker.PingEchoed());
 
   RawClient newcomer(server.Port());

@@ -3,6 +3,7 @@
 #include "net/KcpDatagram.h"
 #include "protocol/MsgBase.h"
 #include "protocol/MsgHead.h"
+#include "protocol/proto/login.pb.h"
 #include "protocol/proto/room.pb.h"
 
 namespace Corvane {
@@ -77,6 +78,15 @@ void TestFrameServer::OnMessage(KChannel& channel, std::vector<char>&& bytes) {
       ++m_PingsEchoed;
       channel.KcpSend(bytes.data(), 0, static_cast<int>(bytes.size()));
       break;
+    case NetMsgEnum::PLogin_Req: {
+      GameMain::Msg::PLogin_Req req;
+      if (!req.ParseFromArray(body, size)) return;
+      GameMain::Msg::PLogin_Res res;
+      res.set_m_result(1);
+      res.set_m_uid(static_cast<std::uint32_t>(player - m_Players.data()) + 1);
+      Send(channel, NetMsgEnum::PLogin_Res, res);
+      break;
+    }
     case NetMsgEnum::GameReady_Req: {
       GameMain::Msg::GameReady_Req req;
       if (!req.ParseFromArray(body, size)) return;

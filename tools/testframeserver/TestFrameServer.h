@@ -1,6 +1,7 @@
 #pragma once
 // A loopback frame server for tests: it accepts channels in the server mode of the
-// KCP service, answers readiness (406 -> 407), starts the match with 408 once every
+// KCP service, answers the login (205 -> 206, the uid being the channel's place in
+// order of arrival) and readiness (406 -> 407), starts the match with 408 once every
 // expected player is ready, closes frames from 1 at 30 per second from the commands
 // received (500), answers each frame request (501) with the frames after the given
 // id (502), echoes pings (100) and answers the game-over report (410 -> 411).

@@ -27,6 +27,16 @@ void TestFrameServerHost::Faults(const FaultSettings& faults) {
   m_Proxy->Settings(faults);
 }
 
+std::uint64_t TestFrameServerHost::Relayed() const {
+  std::lock_guard lock(m_Lock);
+  return m_Proxy->Relayed();
+}
+
+std::uint64_t TestFrameServerHost::Dropped() const {
+  std::lock_guard lock(m_Lock);
+  return m_Proxy->Dropped();
+}
+
 void TestFrameServerHost::Stop() {
   m_Stopped = true;
   if (m_Thread.joinable()) m_Thread.join();

@@ -23,6 +23,10 @@ class TestFrameServerHost {
   void Stop();
   bool IsStopped() const { return m_Stopped.load(); }
 
+  // The fault proxy's datagram counts so far, both ways.
+  std::uint64_t Relayed() const;
+  std::uint64_t Dropped() const;
+
   // Reads the server's state between two of its ticks.
   template <class F>
   auto Inspect(F&& f) const {

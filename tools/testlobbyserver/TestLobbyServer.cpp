@@ -127,6 +127,7 @@ void TestLobbyServer::Accept() {
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   m_Clients.push_back(std::make_unique<Client>(fd, m_Settings.maxQueuedBytes, NowMs()));
   ++m_Connections;
+  Write(*m_Clients.back(), ToId(NetMsgEnum::NeedLogin_Msg), NeedLogin_Msg());
 }
 
 void TestLobbyServer::FlushAndExpire(std::uint64_t nowMs) {
@@ -202,6 +203,7 @@ void TestLobbyServer::Handle(Client& client, std::span<const uint8_t> payload) {
       res.set_m_result(req ? 1 : 0);
       Write(client, ToId(NetMsgEnum::EnterMatching_Res), res);
       if (!req) break;
+      client.uid = req->m_uid();
       ConfirmMatching_Req confirm;
       confirm.set_m_uid(req->m_uid());
       Write(client, ToId(NetMsgEnum::ConfirmMatching_Req), confirm);
@@ -213,7 +215,7 @@ void TestLobbyServer::Handle(Client& client, std::span<const uint8_t> payload) {
       room.set_m_server_type(m_Settings.serverType);
       room.set_m_ip(m_Settings.frameServerIp);
       room.set_m_port(m_Settings.frameServerPort);
-      room.mutable_m_startgame_data()->set_m_seed(m_Settings.seed);
+      *room.mutable_m_startgame_data() = RoomStart(client.uid);
       if (auto res = msg->Deserialize<ConfirmMatching_Res>())
         room.mutable_m_startgame_data()->set_m_matching_type(res->m_matching_type());
       Write(client, ToId(NetMsgEnum::CreateRoom_Req), room);
@@ -239,6 +241,22 @@ void TestLobbyServer::Handle(Client& client, std::span<const uint8_t> payload) {
     default:
       break;
   }
+}
+
+StartGame_Data TestLobbyServer::RoomStart(uint32_t uid) const {
+  StartGame_Data start;
+  start.set_m_seed(m_Settings.seed);
+  start.set_m_game_type(m_Settings.gameType);
+  for (const RoomPlayer& seat : m_Settings.roomPlayers) {
+    GamePlayerData* p = start.add_m_ls_gameplayerdata();
+    p->set_id(seat.id);
+    p->set_m_camp(seat.camp);
+    p->set_skin(seat.skin);
+    p->set_m_type(seat.computer    ? GamePlayerData::AI_Player
+                  : seat.id == uid ? GamePlayerData::Main_Player
+                                   : GamePlayerData::Other_Player);
+  }
+  return start;
 }
 
 void TestLobbyServer::Write(Client& client, uint32_t id, const google::protobuf::Message& body) {

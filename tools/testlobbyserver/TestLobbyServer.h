@@ -1,9 +1,9 @@
 #pragma once
 // A lobby server on 127.0.0.1 for tests. It speaks the lobby link's framing and
-// answers a short conversation: ping echo (100), version check (203 → 204, which
+// answers a short conversation: the login notice on connect (202), ping echo (100), version check (203 → 204, which
 // may be left unanswered a few times), login (200 → 201), matching (300 → 301,
 // then its confirmation 304, answered by 305 with the room message 400 that names
-// the frame server), settlement (306 on request, answered by 307) and the replay
+// the frame server and carries the game type and the seats), settlement (306 on request, answered by 307) and the replay
 // upload (308 → 309, kept for inspection). Tests can also drop every connection,
 // send the reconnect notice (101) and have frames written in parts.
 //
@@ -67,6 +67,7 @@ class TestLobbyServer {
     ByteArray pending;  // received bytes short of a whole frame
     ClientSendQueue out;
     std::uint64_t lastReceivedMs;
+    uint32_t uid = 0;  // named by its matching request
   };
 
   // The server's one clock, in milliseconds.
@@ -78,6 +79,9 @@ class TestLobbyServer {
   void Accept();
   bool ReadFrom(Client& client);
   void Handle(Client& client, std::span<const uint8_t> payload);
+  // The room's start data as the client with uid sees it: its own seat is the main
+  // player, the other humans' are other players, the computers' AI players.
+  GameMain::Msg::StartGame_Data RoomStart(uint32_t uid) const;
   void Write(Client& client, uint32_t id, const google::protobuf::Message& body);
   void WriteFrame(Client& client, std::span<const uint8_t> frame);
   void Post(std::function<void()> work);

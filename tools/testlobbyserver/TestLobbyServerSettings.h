@@ -2,8 +2,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Corvane {
+
+// A seat of the room the lobby makes: a human, or a computer player that the
+// clients play themselves.
+struct RoomPlayer {
+  std::uint32_t id = 0;
+  bool computer = false;
+  std::int32_t camp = 0;
+  std::int32_t skin = 0;
+};
 
 struct TestLobbyServerSettings {
   int port = 0;                       // on 127.0.0.1; 0 picks a free one
@@ -14,6 +24,8 @@ struct TestLobbyServerSettings {
   std::string frameServerPort = "0";
   std::int32_t serverType = 1;
   std::int32_t seed = 12345;
+  std::int32_t gameType = 1;              // the room's game
+  std::vector<RoomPlayer> roomPlayers;    // the room's seats, in this order
   bool splitFrames = false;           // write every frame in three parts
   std::size_t maxFrameLength = 1024 * 1024;
   std::size_t maxClients = 16;
