@@ -6,9 +6,10 @@
 #include "lockstep/LockStepPlayer.h"
 #include "lockstep/WorldBase.h"
 #include "platform/host/present/SkeletonAnimation.h"
+#include "services/ServiceModules.h"
 #include "services/resources/ResourcesManagerComponent.h"
 #include "services/tables/Skin_Table.h"
-#include "services/tables/TableManagerComponent.h"
+#include "services/tables/TableManager.h"
 
 namespace Corvane {
 
@@ -43,7 +44,8 @@ int32_t WorldCommon::SkinAssetFor(const WorldBase& world, const LockStepPlayer& 
 }
 
 bool WorldCommon::InitSkin(const WorldBase& world, const LockStepPlayer& player, Host::SkeletonAnimation& anim) const {
-  auto table = TableManagerComponent::Instance()->TableManager()->GetTable<Skin_Table>();
+  TableManager* tables = ServiceModules::Get<TableManager>();
+  auto table = tables != nullptr ? tables->GetTable<Skin_Table>() : nullptr;
   if (!table) {
     DebugHandler::LogWarning("InitSkin: no skin table");
     return false;
