@@ -70,8 +70,8 @@ bool GamePlayer::MakeWorld(int gameType) {
     Fail("No world for game type " + std::to_string(gameType));
     return false;
   }
-  m_WorldHost = std::make_unique<WorldPresentationHost>(*m_WorldBase, m_HotFixSink);
-  m_WorldBase->SetHost(m_WorldHost.get());
+  if (m_WorldHostInstead == nullptr) m_WorldHost = std::make_unique<WorldPresentationHost>(*m_WorldBase, m_HotFixSink);
+  m_WorldBase->SetHost(m_WorldHostInstead != nullptr ? m_WorldHostInstead : m_WorldHost.get());
   m_WorldBase->SetWindows(m_WorldWindows);
   return true;
 }

@@ -57,6 +57,9 @@ class GamePlayer : public PlayerBase, public ISendCommand {
   // the player's world.
   void SetHotFixSink(IHotFixEventSink* sink);
   void SetWorldWindows(IWorldWindows* windows);
+  // A host for the worlds this player makes in place of the running client's
+  // presentation host (none, the default); it must outlive the player's world.
+  void SetWorldHost(IWorldHost* host) { m_WorldHostInstead = host; }
   EPlaySpeedMode PlaySpeedMode() const { return m_PlaySpeedMode; }
   // Why the player stopped on its own (a failed load or turn); empty otherwise.
   const std::string& Failure() const { return m_Failure; }
@@ -71,6 +74,7 @@ class GamePlayer : public PlayerBase, public ISendCommand {
   EPlaySpeedMode m_PlaySpeedMode = EPlaySpeedMode::E_Mul_1;
   IHotFixEventSink* m_HotFixSink = nullptr;
   IWorldWindows* m_WorldWindows = nullptr;
+  IWorldHost* m_WorldHostInstead = nullptr;
   // Declared before the world, so the world goes first.
   std::unique_ptr<WorldPresentationHost> m_WorldHost;
   std::unique_ptr<WorldBase> m_WorldBase;

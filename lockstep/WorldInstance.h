@@ -3,6 +3,7 @@
 // buttons, scene components). It is set when the world loads and cleared when that
 // world shuts or is destroyed, so it never points at a world that is gone. A
 // derived world (a tutorial) loads through it and so becomes the Instance too.
+// A world's own Load and Shut call their direct base's, so the registration runs.
 // Nodes of the tree reach their world through WorldOf instead.
 #include "lockstep/WorldBase.h"
 
