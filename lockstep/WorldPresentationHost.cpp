@@ -17,7 +17,7 @@ void Turn(EftShow& show, const std::optional<Host::Quaternion>& rotation) {
 }  // namespace
 
 void WorldPresentationHost::Channel::SetPitch(float pitch) {
-  if (m_Channel != nullptr) m_Channel->Pitch(pitch);
+  if (SoundChannel* channel = m_Channel.Get()) channel->Pitch(pitch);
 }
 
 void WorldPresentationHost::PlayBkMusic(int assetId, bool loop) {

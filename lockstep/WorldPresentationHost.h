@@ -5,10 +5,11 @@
 // dropped). Every step that fails is logged and skipped.
 #include "lockstep/IHotFixEventSink.h"
 #include "lockstep/IWorldHost.h"
+#include "platform/host/scene/Handle.h"
+#include "services/sound/SoundChannel.h"
 
 namespace Corvane {
 
-class SoundChannel;
 class WorldBase;
 
 class WorldPresentationHost : public IWorldHost {
@@ -33,14 +34,15 @@ class WorldPresentationHost : public IWorldHost {
   void SetSink(IHotFixEventSink* sink) { m_Sink = sink; }
 
  private:
-  // The pooled channel of the last one-shot, as the world may pitch it.
+  // The pooled channel of the last one-shot, as the world may pitch it; held by
+  // handle, so a channel destroyed since is left alone.
   class Channel : public ISoundChannel {
    public:
     void Bind(SoundChannel* channel) { m_Channel = channel; }
     void SetPitch(float pitch) override;
 
    private:
-    SoundChannel* m_Channel = nullptr;
+    Host::Handle<SoundChannel> m_Channel;
   };
 
   const WorldBase& m_World;
