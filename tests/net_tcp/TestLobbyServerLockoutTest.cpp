@@ -140,8 +140,14 @@ TEST_P(StalledClient, DoesNotHoldUpAnotherClientAndTheServerEndsOnTime) {
   ASSERT_TRUE(stalled.IsConnected());
   ASSERT_TRUE(WaitUntil([&] { return server.OpenConnections() == 1; }));
   // Far more echoes than the kernel's buffers between the two hold.
-  EXPECT_GT(stalled.FloodWithoutReading(8 << 20, 800ms), 0u);
-  clock.Advance(300ms);  // the stalled client's bytes wait
+  const std::size_t pings = stalled.FloodWithoutReading(8 << 20, 800ms) / Pings(1).size();
+  EXPECT_GT(pings, 0u);
+  // Its queue may move until the server has read the whole flood (or dropped it);
+  // from then on the stalled client's bytes only wait.
+  const auto floodRead = [&] { return server.OpenConnections() == 0 || server.ReceivedIds().size() >= pings; };
+  for (int i = 0; i < 1000 && !floodRead(); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(floodRead());
+  clock.Advance(300ms);
 
   if (c.dropped) {
     EXPECT_TRUE(WaitUntil([&] { return server.OpenConnections() == 0; }, 2s));
