@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <array>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -19,6 +22,74 @@ using Testing::FakeClock;
 template <class Cond>
 void WaitFor(Cond cond) {
   while (!cond()) std::this_thread::sleep_for(1ms);
+}
+
+// One of several callbacks installed in turn: it counts the calls that reach it.
+struct Recorder {
+  int id;
+  std::array<std::atomic<int>, 4>* hits;
+  void operator()(float) const { ++(*hits)[id]; }
+};
+
+// Replaces the worker's callback many times while it runs and reads it back each
+// time; every so often waits for a call to reach the one just installed. A call
+// that reached anything but an installed Recorder would not be counted (or would
+// be reported by ThreadSanitizer). At the end the last one installed takes every
+// call.
+template <class Worker>
+void SwapWhileRunning(Worker& worker, std::array<std::atomic<int>, 4>& hits) {
+  for (int swap = 0; swap < 2000; ++swap) {
+    const int id = swap % 4;
+    worker.Install(Recorder{id, &hits});
+    const auto current = worker.Installed();
+    const auto* installed = current.template target<Recorder>();
+    ASSERT_NE(installed, nullptr);
+    EXPECT_EQ(installed->id, id);
+    if (swap % 100 == 0) {
+      const int before = hits[id].load();
+      WaitFor([&] { return hits[id].load() > before; });
+    }
+    std::this_thread::yield();
+  }
+  worker.Install(Recorder{0, &hits});
+  const int last = hits[0].load();
+  WaitFor([&] { return hits[0].load() > last; });
+  const int others = hits[1] + hits[2] + hits[3];
+  const int now = hits[0].load();
+  WaitFor([&] { return hits[0].load() >= now + 3; });
+  EXPECT_EQ(hits[1] + hits[2] + hits[3], others);
+}
+
+TEST(CThread, TheCallbackMayBeReplacedWhileTheWorkerRuns) {
+  std::array<std::atomic<int>, 4> hits{};
+  struct {
+    CThread thread;
+    void Install(CThread::Callback callback) { thread.GameUpdate(std::move(callback)); }
+    CThread::Callback Installed() const { return thread.GameUpdate(); }
+  } worker;
+  worker.thread.Init("Thread_Update", 1, Recorder{0, &hits}, 1);
+  SwapWhileRunning(worker, hits);
+  worker.thread.Dispose();
+}
+
+TEST(CTask, TheCallbackMayBeReplacedWhileTheLoopRuns) {
+  std::array<std::atomic<int>, 4> hits{};
+  struct {
+    CTask task;
+    void Install(CTask::Callback callback) { task.Task_Update(std::move(callback)); }
+    CTask::Callback Installed() const { return task.Task_Update(); }
+  } worker;
+  worker.task.Init(1, Recorder{0, &hits});
+  SwapWhileRunning(worker, hits);
+  worker.task.Dispose();
+  // With no callback the loop keeps running and calls nothing.
+  std::array<std::atomic<int>, 4> none{};
+  worker.task.Init(1, nullptr);
+  worker.task.Task_Update(Recorder{2, &none});
+  WaitFor([&] { return none[2].load() > 0; });
+  worker.task.Task_Update(nullptr);
+  EXPECT_FALSE(worker.task.Task_Update());
+  worker.task.Dispose();
 }
 
 // The periods pass on a fake clock: each advance by one period is one call with
@@ -78,20 +149,41 @@ TEST(CThread, DisposeOfAnIdleThreadOnlyClearsTheFlag) {
   EXPECT_FALSE(worker.Thread().has_value());
 }
 
+// Each Init starts one more loop; the loops share the callback the last Init stored.
 TEST(CTask, EachInitStartsALoopAndDisposeStopsThemAll) {
   CTask task;
   std::atomic<int> first{0}, second{0};
+  std::mutex lock;
+  std::set<std::thread::id> callers;
+  EXPECT_FALSE(task.Task().has_value());
   EXPECT_FALSE(task.Init(1, [&](float elapsed) {
     EXPECT_GE(elapsed, 0.0f);
     ++first;
   }));
-  task.Init(1, [&](float) { ++second; });
-  WaitFor([&] { return first.load() >= 2 && second.load() >= 2; });
-  task.Dispose();
-  const int a = first.load(), b = second.load();
-  std::this_thread::sleep_for(5ms);
+  const auto firstLoop = task.Task();
+  WaitFor([&] { return first.load() >= 2; });
+  task.Init(1, [&](float) {
+    std::lock_guard guard(lock);
+    callers.insert(std::this_thread::get_id());
+    ++second;
+  });
+  ASSERT_TRUE(task.Task().has_value());
+  EXPECT_NE(task.Task(), firstLoop);
+  WaitFor([&] {
+    std::lock_guard guard(lock);
+    return callers.size() == 2;
+  });
+  // Both loops have called the new callback since, so the old one is called no more.
+  const int a = first.load();
+  const int b = second.load();
+  WaitFor([&] { return second.load() >= b + 4; });
   EXPECT_EQ(first.load(), a);
-  EXPECT_EQ(second.load(), b);
+  EXPECT_TRUE(callers.count(*firstLoop) && callers.count(*task.Task()));
+  task.Dispose();
+  EXPECT_FALSE(task.Task().has_value());
+  const int c = second.load();
+  std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(second.load(), c);
 }
 
 // Each pass hears the time since the previous pass on the loop's clock: the passes
