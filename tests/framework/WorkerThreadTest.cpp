@@ -24,10 +24,12 @@ void WaitFor(Cond cond) {
   while (!cond()) std::this_thread::sleep_for(1ms);
 }
 
+using Hits = std::array<std::atomic<int>, 4>;
+
 // One of several callbacks installed in turn: it counts the calls that reach it.
 struct Recorder {
   int id;
-  std::array<std::atomic<int>, 4>* hits;
+  Hits* hits;
   void operator()(float) const { ++(*hits)[id]; }
 };
 
@@ -37,21 +39,22 @@ struct Recorder {
 // be reported by ThreadSanitizer). At the end the last one installed takes every
 // call.
 template <class Worker>
-void SwapWhileRunning(Worker& worker, std::array<std::atomic<int>, 4>& hits) {
+void SwapWhileRunning(Worker& worker, void (Worker::*install)(typename Worker::Callback),
+                      typename Worker::Callback (Worker::*installed)() const, Hits& hits) {
   for (int swap = 0; swap < 2000; ++swap) {
     const int id = swap % 4;
-    worker.Install(Recorder{id, &hits});
-    const auto current = worker.Installed();
-    const auto* installed = current.template target<Recorder>();
-    ASSERT_NE(installed, nullptr);
-    EXPECT_EQ(installed->id, id);
+    (worker.*install)(Recorder{id, &hits});
+    const auto current = (worker.*installed)();
+    const auto* recorder = current.template target<Recorder>();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(recorder->id, id);
     if (swap % 100 == 0) {
       const int before = hits[id].load();
       WaitFor([&] { return hits[id].load() > before; });
     }
     std::this_thread::yield();
   }
-  worker.Install(Recorder{0, &hits});
+  (worker.*install)(Recorder{0, &hits});
   const int last = hits[0].load();
   WaitFor([&] { return hits[0].load() > last; });
   const int others = hits[1] + hits[2] + hits[3];
@@ -61,35 +64,27 @@ void SwapWhileRunning(Worker& worker, std::array<std::atomic<int>, 4>& hits) {
 }
 
 TEST(CThread, TheCallbackMayBeReplacedWhileTheWorkerRuns) {
-  std::array<std::atomic<int>, 4> hits{};
-  struct {
-    CThread thread;
-    void Install(CThread::Callback callback) { thread.GameUpdate(std::move(callback)); }
-    CThread::Callback Installed() const { return thread.GameUpdate(); }
-  } worker;
-  worker.thread.Init("Thread_Update", 1, Recorder{0, &hits}, 1);
-  SwapWhileRunning(worker, hits);
-  worker.thread.Dispose();
+  Hits hits{};
+  CThread worker;
+  worker.Init("Thread_Update", 1, Recorder{0, &hits}, 1);
+  SwapWhileRunning(worker, &CThread::GameUpdate, &CThread::GameUpdate, hits);
+  worker.Dispose();
 }
 
 TEST(CTask, TheCallbackMayBeReplacedWhileTheLoopRuns) {
-  std::array<std::atomic<int>, 4> hits{};
-  struct {
-    CTask task;
-    void Install(CTask::Callback callback) { task.Task_Update(std::move(callback)); }
-    CTask::Callback Installed() const { return task.Task_Update(); }
-  } worker;
-  worker.task.Init(1, Recorder{0, &hits});
-  SwapWhileRunning(worker, hits);
-  worker.task.Dispose();
+  Hits hits{};
+  CTask task;
+  task.Init(1, Recorder{0, &hits});
+  SwapWhileRunning(task, &CTask::Task_Update, &CTask::Task_Update, hits);
+  task.Dispose();
   // With no callback the loop keeps running and calls nothing.
-  std::array<std::atomic<int>, 4> none{};
-  worker.task.Init(1, nullptr);
-  worker.task.Task_Update(Recorder{2, &none});
-  WaitFor([&] { return none[2].load() > 0; });
-  worker.task.Task_Update(nullptr);
-  EXPECT_FALSE(worker.task.Task_Update());
-  worker.task.Dispose();
+  Hits later{};
+  task.Init(1, nullptr);
+  task.Task_Update(Recorder{2, &later});
+  WaitFor([&] { return later[2].load() > 0; });
+  task.Task_Update(nullptr);
+  EXPECT_FALSE(task.Task_Update());
+  task.Dispose();
 }
 
 // The periods pass on a fake clock: each advance by one period is one call with
