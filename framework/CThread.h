@@ -43,6 +43,7 @@ class CThread {
   std::optional<std::thread::id> Thread() const;
   bool Running() const noexcept { return m_running.load(); }
   void Running(bool running) noexcept { m_running.store(running); }
+  // An empty callback ends the worker with an error at its next due period.
   Callback GameUpdate() const { return m_game_update.Get(); }
   void GameUpdate(Callback game_update) { m_game_update.Set(std::move(game_update)); }
   bool Failed() const noexcept { return m_failure.Failed(); }
