@@ -11,6 +11,10 @@
 #include "LockstepContent.h"
 #include "services/config/ConfigManagerComponent.h"
 #include "platform/host/engine/Engine.h"
+#include "platform/host/present/SkeletonAnimation.h"
+#include "platform/host/scene/GameObjectTemplate.h"
+#include "services/effects/AnimEftShow.h"
+#include "services/effects/EffectComponents.h"
 #include "platform/host/assets/Resources.h"
 #include "services/resources/HostAssetLayer.h"
 #include "services/tables/GoldShop_Table.h"
@@ -153,4 +157,18 @@ TEST(SampleBundles, TheStartUpLoadsEverythingFromTheBundles) {
   }
   EXPECT_EQ(rmm.ReferencedCount("common"), 2);
   EXPECT_EQ(rmm.ReferencedCount("skin"), 1);
+}
+
+TEST_F(SampleContent, TheReadyGoEffectIsATemplateWithASkeletalAnimation) {
+  Host::Engine engine;  // resources are the engine's
+  Host::Resources::SetRoot(ContentFolder());
+  auto effect = rmm.LoadAssetByIdClone<Host::GameObjectTemplate>(4102);
+  ASSERT_NE(effect, nullptr);
+  EffectComponents::Register(Host::ComponentRegistry::Instance());
+  Host::GameObject& go = effect->Instantiate();
+  auto* skeleton = go.GetComponent<Host::SkeletonAnimation>();
+  ASSERT_NE(skeleton, nullptr);
+  ASSERT_TRUE(skeleton->Valid());
+  EXPECT_NE(skeleton->GetSkeletonData()->FindAnimation("animation"), nullptr);
+  EXPECT_NE(go.GetComponent<AnimEftShow>(), nullptr);
 }
