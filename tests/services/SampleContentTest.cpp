@@ -42,6 +42,21 @@ std::string BundleFolder() {
   return std::string(binary ? binary : ".") + "/data/bundles";
 }
 
+// The world's effect preload plays "animation" on the ready-go effect's skeleton,
+// which its template names by id.
+void ExpectReadyGo(ResourcesManagerMoudle& rmm) {
+  auto effect = rmm.LoadAssetByIdClone<Host::GameObjectTemplate>(4102);
+  ASSERT_NE(effect, nullptr);
+  EffectComponents::Register(Host::ComponentRegistry::Instance());
+  Host::GameObject& go = effect->Instantiate();
+  auto* skeleton = go.GetComponent<Host::SkeletonAnimation>();
+  ASSERT_NE(skeleton, nullptr);
+  ASSERT_TRUE(skeleton->Valid());
+  EXPECT_EQ(skeleton->GetSkeletonData(), rmm.LoadAssetById<Host::SkeletonData>(4104));
+  EXPECT_NE(skeleton->GetSkeletonData()->FindAnimation("animation"), nullptr);
+  EXPECT_NE(go.GetComponent<AnimEftShow>(), nullptr);
+}
+
 struct SampleContent : ::testing::Test {
   std::shared_ptr<HostAssetLayer> host = std::make_shared<HostAssetLayer>();
   ResourcesManagerMoudle rmm;
@@ -145,6 +160,7 @@ TEST(SampleBundles, TheStartUpLoadsEverythingFromTheBundles) {
   for (const auto& table : tables.Dict_Table()) EXPECT_TRUE(table->IsLoad()) << table->Name();
   EXPECT_NE(config.GetColorAsset(), nullptr);
 
+  ExpectReadyGo(rmm);
   // Every asset of the table loads from its bundle; the game bundles load on
   // first use and go again with their dependencies at the end of a match.
   for (const auto& [id, item] : rmm.GetAssetPackage().Dict_Assets())
@@ -162,13 +178,5 @@ TEST(SampleBundles, TheStartUpLoadsEverythingFromTheBundles) {
 TEST_F(SampleContent, TheReadyGoEffectIsATemplateWithASkeletalAnimation) {
   Host::Engine engine;  // resources are the engine's
   Host::Resources::SetRoot(ContentFolder());
-  auto effect = rmm.LoadAssetByIdClone<Host::GameObjectTemplate>(4102);
-  ASSERT_NE(effect, nullptr);
-  EffectComponents::Register(Host::ComponentRegistry::Instance());
-  Host::GameObject& go = effect->Instantiate();
-  auto* skeleton = go.GetComponent<Host::SkeletonAnimation>();
-  ASSERT_NE(skeleton, nullptr);
-  ASSERT_TRUE(skeleton->Valid());
-  EXPECT_NE(skeleton->GetSkeletonData()->FindAnimation("animation"), nullptr);
-  EXPECT_NE(go.GetComponent<AnimEftShow>(), nullptr);
+  ExpectReadyGo(rmm);
 }
