@@ -12,7 +12,8 @@ namespace {
 
 std::unique_ptr<Component> CopyOf(const Component& original, const GameObject& owner) {
   std::unique_ptr<Component> copy = original.Clone();
-  if (copy == nullptr || typeid(*copy) != typeid(original))
+  const Component* made = copy.get();
+  if (made == nullptr || typeid(*made) != typeid(original))
     throw HostException("cannot copy scene object '" + owner.Name() + "': component " + original.TypeName() +
                         " cannot be copied");
   return copy;
