@@ -3,10 +3,12 @@
 #include "framework/CorvaneException.h"
 #include "platform/host/present/Vibration.h"
 #include "services/ServiceModules.h"
+#include "services/effects/EffectComponents.h"
 
 namespace Corvane {
 
 void EffectManagerComponent::Awake() {
+  EffectComponents::Register(Host::ComponentRegistry::Instance());  // before any effect template is made
   m_em = ServiceModules::Get<Corvane::EffectManager>();
   if (!m_em) throw CorvaneException("m_em NULL ");
 }

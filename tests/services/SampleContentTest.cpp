@@ -11,6 +11,10 @@
 #include "LockstepContent.h"
 #include "services/config/ConfigManagerComponent.h"
 #include "platform/host/engine/Engine.h"
+#include "platform/host/present/SkeletonAnimation.h"
+#include "platform/host/scene/GameObjectTemplate.h"
+#include "services/effects/AnimEftShow.h"
+#include "services/effects/EffectComponents.h"
 #include "platform/host/assets/Resources.h"
 #include "services/resources/HostAssetLayer.h"
 #include "services/tables/GoldShop_Table.h"
@@ -36,6 +40,21 @@ std::string ContentFolder() {
 std::string BundleFolder() {
   const char* binary = std::getenv("CORVANE_BINARY_DIR");
   return std::string(binary ? binary : ".") + "/data/bundles";
+}
+
+// The world's effect preload plays "animation" on the ready-go effect's skeleton,
+// which its template names by id.
+void ExpectReadyGo(ResourcesManagerMoudle& rmm) {
+  auto effect = rmm.LoadAssetByIdClone<Host::GameObjectTemplate>(4102);
+  ASSERT_NE(effect, nullptr);
+  EffectComponents::Register(Host::ComponentRegistry::Instance());
+  Host::GameObject& go = effect->Instantiate();
+  auto* skeleton = go.GetComponent<Host::SkeletonAnimation>();
+  ASSERT_NE(skeleton, nullptr);
+  ASSERT_TRUE(skeleton->Valid());
+  EXPECT_EQ(skeleton->GetSkeletonData(), rmm.LoadAssetById<Host::SkeletonData>(4104));
+  EXPECT_NE(skeleton->GetSkeletonData()->FindAnimation("animation"), nullptr);
+  EXPECT_NE(go.GetComponent<AnimEftShow>(), nullptr);
 }
 
 struct SampleContent : ::testing::Test {
@@ -141,6 +160,7 @@ TEST(SampleBundles, TheStartUpLoadsEverythingFromTheBundles) {
   for (const auto& table : tables.Dict_Table()) EXPECT_TRUE(table->IsLoad()) << table->Name();
   EXPECT_NE(config.GetColorAsset(), nullptr);
 
+  ExpectReadyGo(rmm);
   // Every asset of the table loads from its bundle; the game bundles load on
   // first use and go again with their dependencies at the end of a match.
   for (const auto& [id, item] : rmm.GetAssetPackage().Dict_Assets())
@@ -153,4 +173,10 @@ TEST(SampleBundles, TheStartUpLoadsEverythingFromTheBundles) {
   }
   EXPECT_EQ(rmm.ReferencedCount("common"), 2);
   EXPECT_EQ(rmm.ReferencedCount("skin"), 1);
+}
+
+TEST_F(SampleContent, TheReadyGoEffectIsATemplateWithASkeletalAnimation) {
+  Host::Engine engine;  // resources are the engine's
+  Host::Resources::SetRoot(ContentFolder());
+  ExpectReadyGo(rmm);
 }
