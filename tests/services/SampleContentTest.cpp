@@ -74,7 +74,9 @@ struct SampleContent : ::testing::Test {
 
   void ExpectAsset(int id, const std::string& where) {
     EXPECT_NE(rmm.GetAssetPackage().Find(id), nullptr) << where << " names asset " << id;
-    if (rmm.GetAssetPackage().Find(id)) EXPECT_NE(rmm.LoadAssetById<HostAsset>(id), nullptr) << where << " " << id;
+    if (rmm.GetAssetPackage().Find(id)) {
+      EXPECT_NE(rmm.LoadAssetById<HostAsset>(id), nullptr) << where << " " << id;
+    }
   }
 };
 
@@ -111,12 +113,18 @@ TEST_F(SampleContent, RowsNameOnlyAssetsAndRowsThatExist) {
   auto props = tables.GetTable<Prop_Table>();
   auto heads = tables.GetTable<Head_Table>();
   for (auto& row : props->Dict()) {
-    if (row.prop_type == 1) EXPECT_NE(skins->GetRowById(row.link), nullptr) << "prop " << row.id;
-    if (row.prop_type == 2 || row.prop_type == 3) EXPECT_NE(heads->GetRowById(row.link), nullptr) << "prop " << row.id;
+    if (row.prop_type == 1) {
+      EXPECT_NE(skins->GetRowById(row.link), nullptr) << "prop " << row.id;
+    }
+    if (row.prop_type == 2 || row.prop_type == 3) {
+      EXPECT_NE(heads->GetRowById(row.link), nullptr) << "prop " << row.id;
+    }
     EXPECT_NE(tables.GetTable<Pic_Table>()->GetRowById(row.pic), nullptr) << "prop " << row.id;
   }
   for (auto& row : tables.GetTable<PropShop_Table>()->Dict())
-    if (row.goodstype == 1) EXPECT_NE(props->GetRowById(row.link), nullptr) << "shop " << row.id;
+    if (row.goodstype == 1) {
+      EXPECT_NE(props->GetRowById(row.link), nullptr) << "shop " << row.id;
+    }
 
   for (int gametype = 1; gametype <= 4; ++gametype)
     EXPECT_FALSE(skins->GetRowByGameType(gametype).empty()) << gametype;
