@@ -39,6 +39,9 @@ class Collider2DComponent : public Component {
   virtual Physics2D::Collider2D& CreateIn(Physics2D::PhysicsScene2D& scene, void* owner,
                                           FixMath::FixVector2 offset, int layer, const Physics2D::Pose2D& pose) = 0;
 
+  // For the shapes' own setters, which act at once.
+  Physics2D::Collider2D* MutableCollider() const { return m_Collider; }
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -47,10 +50,6 @@ class Collider2DComponent : public Component {
  private:
   friend class CollisionScene;
 
- protected:
-  Physics2D::Collider2D* MutableCollider() const { return m_Collider; }
-
- private:
   // Hands the object's current pose and layer to the collider for the next Step.
   void Follow();
   CollisionScene& Scene() const;

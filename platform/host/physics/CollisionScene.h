@@ -3,9 +3,10 @@
 // the colliders of the graph's objects, and the step that brings them to where
 // their objects stand.
 //
-// The world steps it once per frame turn, after its node tree has updated and
-// before the frame's input commands act, so the commands and the next turn's
-// nodes query the poses of this turn. Nothing else steps it.
+// Stepped once per frame turn by the match player's step update
+// (Corvane::GamePlayer::Update), right after the world's node tree has updated and
+// before the frame's input commands act, so the commands and the next turn's nodes
+// query the poses of this turn. Nothing else steps it.
 #include <map>
 
 #include "platform/physics2d/PhysicsScene2D.h"
