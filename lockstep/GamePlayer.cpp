@@ -4,6 +4,7 @@
 #include <map>
 
 #include "framework/DebugHandler.h"
+#include "platform/host/scene/SceneGraph.h"
 #include "services/GameConstant.h"
 
 namespace Corvane {
@@ -91,6 +92,8 @@ bool GamePlayer::Load(const StartGame_Data& data) {
 
 void GamePlayer::Update(float seconds) {
   if (m_WorldBase) m_WorldBase->Update(seconds, seconds);
+  // The turn's one collision step: after the world's node tree, before the frame's commands.
+  if (m_WorldBase && Host::SceneGraph::HasCurrent()) Host::SceneGraph::Current().Collisions().Step(seconds);
 }
 
 void GamePlayer::HandleFrame(const Frame& frame) {

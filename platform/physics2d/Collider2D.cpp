@@ -73,6 +73,13 @@ void Collider2D::SetSize(FixVector2 size) {
 }
 
 void Collider2D::SetPoints(std::span<const FixVector2> points) {
+  CheckPolygon(points);
+  std::copy(points.begin(), points.end(), m_points.begin());
+  m_pointCount = points.size();
+  Rebuild();
+}
+
+void Collider2D::CheckPolygon(std::span<const FixVector2> points) {
   if (points.size() < 3 || points.size() > MaxPolygonVertices)
     throw std::invalid_argument("polygon collider needs 3 to 8 points, got " + std::to_string(points.size()));
   // Convex in either winding: every turn has the sign of the whole (or none).
@@ -83,8 +90,11 @@ void Collider2D::SetPoints(std::span<const FixVector2> points) {
     if (Fix64::Sign(FixVector2::Cross(b - a, c - b)) == -sign)
       throw std::invalid_argument("polygon collider points must form a convex polygon");
   }
-  std::copy(points.begin(), points.end(), m_points.begin());
-  m_pointCount = points.size();
+}
+
+void Collider2D::Place(const Pose2D& pose) {
+  m_pending.reset();
+  m_pose = pose;
   Rebuild();
 }
 

@@ -58,9 +58,14 @@ class Collider2D {
   // std::invalid_argument otherwise.
   std::span<const FixMath::FixVector2> Points() const { return {m_points.data(), m_pointCount}; }
   void SetPoints(std::span<const FixMath::FixVector2> points);
+  // The check SetPoints makes, for callers that take points before a collider exists.
+  static void CheckPolygon(std::span<const FixMath::FixVector2> points);
 
   // The pose the next Step applies.
   void SetPose(const Pose2D& pose) { m_pending = pose; }
+  // Stands at the pose at once, dropping a pending one (an owner that comes back
+  // into the queries where it now is).
+  void Place(const Pose2D& pose);
   const Pose2D& Pose() const { return m_pose; }
   bool HasPendingPose() const { return m_pending.has_value(); }
 

@@ -1,41 +1,40 @@
 #include "platform/physics2d/PhysicsLayers.h"
 
-#include <stdexcept>
+#include <array>
 
 namespace Physics2D {
 
-PhysicsLayers PhysicsLayers::ProjectDefaults() {
-  PhysicsLayers l;
-  l.Define(0, "Default");
-  l.Define(1, "TransparentFX");
-  l.Define(2, "Ignore Raycast");
-  l.Define(4, "Water");
-  l.Define(5, "UI");
-  l.Define(8, "Obstacles");
-  l.Define(9, "Ground");
-  l.Define(10, "Player");
-  return l;
-}
+namespace {
 
-void PhysicsLayers::Define(int layer, std::string name) {
-  if (layer < 0 || layer >= Count) throw std::out_of_range("physics layer index " + std::to_string(layer));
-  m_names[static_cast<std::size_t>(layer)] = std::move(name);
-}
+// The engine's built-in names (0, 1, 2, 4, 5) and the games' layers. Fixed at build
+// time: every client of a match numbers its layers the same way.
+constexpr std::array<std::string_view, PhysicsLayers::Count> kNames = [] {
+  std::array<std::string_view, PhysicsLayers::Count> n{};
+  n[0] = "Default";
+  n[1] = "TransparentFX";
+  n[2] = "Ignore Raycast";
+  n[4] = "Water";
+  n[5] = "UI";
+  n[8] = "Obstacles";
+  n[9] = "Ground";
+  n[10] = "Player";
+  return n;
+}();
 
-int PhysicsLayers::NameToLayer(std::string_view name) const {
+}  // namespace
+
+int PhysicsLayers::NameToLayer(std::string_view name) {
   if (name.empty()) return -1;
   for (int i = 0; i < Count; ++i)
-    if (m_names[static_cast<std::size_t>(i)] == name) return i;
+    if (kNames[static_cast<std::size_t>(i)] == name) return i;
   return -1;
 }
 
-const std::string& PhysicsLayers::LayerToName(int layer) const {
-  static const std::string kNone;
-  if (layer < 0 || layer >= Count) return kNone;
-  return m_names[static_cast<std::size_t>(layer)];
+std::string_view PhysicsLayers::LayerToName(int layer) {
+  return layer < 0 || layer >= Count ? std::string_view() : kNames[static_cast<std::size_t>(layer)];
 }
 
-int PhysicsLayers::GetMask(std::initializer_list<std::string_view> names) const {
+int PhysicsLayers::GetMask(std::initializer_list<std::string_view> names) {
   unsigned mask = 0;
   for (std::string_view n : names) {
     const int layer = NameToLayer(n);

@@ -38,7 +38,7 @@ bool SameOwner(const RaycastHit2D& a, const RaycastHit2D& b) {
 
 }  // namespace
 
-PhysicsScene2D::PhysicsScene2D() : m_layers(PhysicsLayers::ProjectDefaults()) {}
+PhysicsScene2D::PhysicsScene2D() = default;
 PhysicsScene2D::~PhysicsScene2D() = default;
 
 Collider2D& PhysicsScene2D::Add(std::unique_ptr<Collider2D> collider) {

@@ -26,8 +26,11 @@ class PhysicsScene2D {
   PhysicsScene2D(const PhysicsScene2D&) = delete;
   PhysicsScene2D& operator=(const PhysicsScene2D&) = delete;
 
-  PhysicsLayers& Layers() { return m_layers; }
-  const PhysicsLayers& Layers() const { return m_layers; }
+  // The project's layer table (one for every scene).
+  static const PhysicsLayers& Layers() {
+    static constexpr PhysicsLayers kLayers{};
+    return kLayers;
+  }
 
   // New colliders stand at the given pose at once. The scene owns them; the references
   // stay valid until Destroy or the scene's end.
@@ -91,7 +94,6 @@ class PhysicsScene2D {
   // The proxies whose bounds may meet [lo, hi], as an index range to filter further.
   std::pair<std::size_t, std::size_t> Candidates(FixMath::FixVector2 lo, FixMath::FixVector2 hi) const;
 
-  PhysicsLayers m_layers;
   std::vector<std::unique_ptr<Collider2D>> m_colliders;  // ascending ids
   ColliderId m_nextId = 1;
   mutable std::vector<Proxy> m_proxies;

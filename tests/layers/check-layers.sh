@@ -44,7 +44,10 @@ declare -A allowed=(
   [platform/fixmath]=""
   [platform/physics2d]="platform/fixmath"
   [platform/kcp]=""
-  [platform/host]=""
+  # The host's colliders live in the collision scene of their scene graph, and its
+  # layer names are the collision library's table: so the host stands on physics2d
+  # (whose headers carry the fixmath types of its interface).
+  [platform/host]="platform/physics2d"
   [platform/script]=""
   [framework]="$platform"
   [protocol]="$platform framework"

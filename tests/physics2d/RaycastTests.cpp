@@ -113,6 +113,12 @@ TEST_F(Raycast, PosesApplyAtStepWhileShapeChangesActAtOnce) {
   ExpectNear(hits[0].point, 3.5, 10);
   c.SetOffset(V(0, 2));
   EXPECT_EQ(scene.RaycastAll(V(0, 10), V(1, 0), F(20), hits), 0);
+  // Placing acts at once and drops the pose a step would have applied.
+  c.SetPose(At(5, 30));
+  c.Place(At(5, 18));
+  EXPECT_EQ(scene.RaycastAll(V(0, 20), V(1, 0), F(20), hits), 1);
+  scene.Step(0.033333335f);
+  EXPECT_EQ(scene.RaycastAll(V(0, 20), V(1, 0), F(20), hits), 1);
 }
 
 TEST_F(Raycast, FloatEntryPointConvertsByTheFixedPointRule) {

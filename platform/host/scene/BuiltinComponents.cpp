@@ -9,6 +9,7 @@
 #include "platform/host/present/SpriteRenderer.h"
 #include "platform/host/present/TextMesh.h"
 #include "platform/host/camera/VirtualCamera.h"
+#include "platform/host/physics/ColliderComponents.h"
 
 namespace Host {
 
@@ -107,6 +108,7 @@ void RegisterHostComponents(ComponentRegistry& registry) {
     s.SetMute(f.Bool("mute"));
     s.SetPlayOnAwake(f.Bool("playOnAwake"));
   });
+  RegisterColliderComponents(registry);
 }
 
 }  // namespace Host

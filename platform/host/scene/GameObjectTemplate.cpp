@@ -29,8 +29,9 @@ struct Reader {
     if (f.Has("layer")) {
       // A layer number or a layer name.
       if (json["layer"].is_string()) {
-        node.layer = LayerMask::NameToLayer(f.String("layer"));
-        if (node.layer < 0) f.Fail("layer", "names no layer");
+        const std::string name = f.String("layer");
+        node.layer = LayerMask::NameToLayer(name);
+        if (node.layer < 0) f.Fail("layer", "names no layer: \"" + name + "\"");
       } else {
         node.layer = f.Int("layer");
         if (node.layer < 0 || node.layer > 31) f.Fail("layer", "must be 0 to 31");

@@ -7,8 +7,8 @@
 // default engine (Engine::Current()). Main thread only.
 //
 // The graph also holds what its scene objects share with each other (the live
-// virtual cameras), and knows the engine it belongs to: components reach their
-// engine through their object's graph.
+// virtual cameras, the collision scene), and knows the engine it belongs to:
+// components reach their engine through their object's graph.
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +19,7 @@
 
 #include "platform/host/assets/AsyncOperation.h"
 #include "platform/host/camera/VirtualCameraSet.h"
+#include "platform/host/physics/CollisionScene.h"
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/Handle.h"
 #include "platform/host/scene/ObjectId.h"
@@ -51,6 +52,9 @@ class SceneGraph {
   // The live virtual cameras of this graph's objects.
   VirtualCameraSet& Cameras() { return m_Cameras; }
   const VirtualCameraSet& Cameras() const { return m_Cameras; }
+  // The collision scene of this graph's colliders.
+  CollisionScene& Collisions() { return m_Collisions; }
+  const CollisionScene& Collisions() const { return m_Collisions; }
 
   GameObject& CreateObject(std::string name = "GameObject");
 
@@ -154,6 +158,8 @@ class SceneGraph {
   Engine* m_Engine = nullptr;  // set by the engine that owns the graph
   // Before the objects: cameras leave it from their hooks as the graph goes.
   VirtualCameraSet m_Cameras;
+  // Likewise: colliders leave it from their destroy hooks.
+  CollisionScene m_Collisions;
   std::vector<std::unique_ptr<GameObject>> m_Objects;
   std::vector<std::unique_ptr<Object>> m_Graveyard;
   std::vector<ObjectId> m_ComponentOrder;
