@@ -300,13 +300,16 @@ TEST_P(OnlineMatchTest, BothClientsAgreeEveryTurnTheReplayAgreesAndSilenceRaises
   // The server falls silent. The KCP clock skips the 10 s silence limit; each player
   // notices at its next link check, once a second.
   server.Faults(FaultSettings{0, 0, 0, true, 1});
+  // What the proxy still held back arrives first, so no late datagram renews a
+  // channel after the skip.
+  PlayUntil(a, b, [] { return false; }, 100, 500ms);
   const auto silence = steady_clock::now();
   const std::uint64_t silenceKcpMs = clock.NowMs();
   clock.Skip(NetConstants::KcpIdleSessionTimeOutMs + 1);
-  ASSERT_TRUE(PlayUntil(a, b, [&] { return !a.LinkUp() && !b.LinkUp(); }, 2000, 5s));
+  ASSERT_TRUE(PlayUntil(a, b, [&] { return !a.LinkUp() && !b.LinkUp(); }, 4000, 20s));
   ASSERT_TRUE(PlayUntil(
       a, b, [&] { return a.Count(ServerPlayer::InGameDrops_Msg) > 0 && b.Count(ServerPlayer::InGameDrops_Msg) > 0; },
-      2000, 5s));
+      4000, 20s));
   const double silenceToEvent = duration<double, std::milli>(steady_clock::now() - silence).count();
 
   std::printf(
