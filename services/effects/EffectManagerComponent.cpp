@@ -2,17 +2,17 @@
 
 #include "framework/CorvaneException.h"
 #include "platform/host/present/Vibration.h"
-#include "services/ServiceModules.h"
+#include "framework/ModuleRegistry.h"
 
 namespace Corvane {
 
 void EffectManagerComponent::Awake() {
-  m_em = ServiceModules::Get<Corvane::EffectManager>();
+  m_em = ModuleRegistry::Current().GetModule<Corvane::EffectManager>();
   if (!m_em) throw CorvaneException("m_em NULL ");
 }
 
 Corvane::EffectManager* EffectManagerComponent::EffectManager() {
-  if (!m_em) m_em = ServiceModules::Get<Corvane::EffectManager>();
+  if (!m_em) m_em = ModuleRegistry::Current().GetModule<Corvane::EffectManager>();
   return m_em;
 }
 
