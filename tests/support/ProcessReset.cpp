@@ -3,6 +3,7 @@
 #include "framework/PStopWatch.h"
 #include "framework/ReferencePool.h"
 #include "framework/SingletonSlots.h"
+#include "lockstep/TriggerTables.h"
 #include "protocol/MsgMap.h"
 #include "services/GameConstant.h"
 #include "services/common/GameCommon.h"
@@ -23,6 +24,8 @@ void ProcessReset::FreshInstances() {
   MsgMap::DestoryInstance();
   PStopWatch::DestoryInstance();
   ReferencePool::ClearAll();
+  // The source reads the table manager of a registry that goes with the test.
+  TriggerTables::SetSource(nullptr);
 }
 
 }  // namespace Corvane::Testing
