@@ -6,6 +6,8 @@
 
 #include "FakeAssetHost.h"
 #include "framework/CorvaneException.h"
+#include "platform/host/engine/Engine.h"
+#include "services/resources/HostAssetLayer.h"
 #include "services/resources/ResourcesManagerMoudle.h"
 #include "tests/support/FakeClock.h"
 
@@ -170,4 +172,19 @@ TEST(AssetPackage, RefusesBadRowsWithPositionAndId) {
   table.LoadAssetFromJson(R"([{"tag":0,"id":5,"extra":1}])");  // any member order, extras ignored
   EXPECT_NE(table.Find(5), nullptr);
   EXPECT_FALSE(table.Find(5)->AssetName.has_value());
+}
+
+// The host asset layer hands the switch and the collections to the host application.
+TEST(HostAssetLayerGc, ManualDetectionTurnsTheCollectorOffAndEachReleaseCollects) {
+  Host::Engine engine;
+  Host::Application& app = engine.App();
+  ResourcesManagerMoudle rmm;
+  rmm.SetAssetHost(std::make_shared<HostAssetLayer>());
+  const int before = app.CollectionCount();
+  rmm.Set_Asset_Detect(EAsset_Detect::Asset_Manual);
+  EXPECT_FALSE(app.GarbageCollectorEnabled());
+  EXPECT_EQ(app.CollectionCount(), before + 1);  // released and collected before the switch
+  rmm.Set_Asset_Detect(EAsset_Detect::Asset_Auto);
+  EXPECT_TRUE(app.GarbageCollectorEnabled());
+  EXPECT_EQ(app.CollectionCount(), before + 2);
 }
