@@ -7,7 +7,9 @@
 #include "FakeAssetHost.h"
 #include "framework/CorvaneException.h"
 #include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
 #include "services/resources/HostAssetLayer.h"
+#include "services/resources/HostRoutineBridge.h"
 #include "services/resources/ResourcesManagerMoudle.h"
 #include "tests/support/FakeClock.h"
 
@@ -187,4 +189,23 @@ TEST(HostAssetLayerGc, ManualDetectionTurnsTheCollectorOffAndEachReleaseCollects
   rmm.Set_Asset_Detect(EAsset_Detect::Asset_Auto);
   EXPECT_TRUE(app.GarbageCollectorEnabled());
   EXPECT_EQ(app.CollectionCount(), before + 2);
+}
+
+// A host routine waits for a background load the way the start-up tasks do.
+TEST_F(ResourcesFixture, AHostRoutineAwaitsABackgroundLoad) {
+  Host::Engine engine;
+  rmm.Init();
+  host->asyncPolls = 3;
+  std::shared_ptr<TextAsset> got;
+  bool after = false;
+  auto waiter = [&]() -> Host::Routine {
+    co_await HostRoutineBridge::Await(
+        rmm.LoadResourcesAssetAsync<TextAsset>("Texts/note", [&](const std::shared_ptr<TextAsset>& t) { got = t; }));
+    after = got != nullptr;
+  };
+  Host::RoutineId id = engine.Routines().Start(waiter());
+  EXPECT_FALSE(after);
+  for (int frame = 0; frame < 10 && engine.Routines().IsRunning(id); ++frame) engine.Driver().Step(1 / 30.0f);
+  EXPECT_TRUE(after);
+  EXPECT_FALSE(engine.Routines().IsRunning(id));
 }
