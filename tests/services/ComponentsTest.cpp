@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "framework/ModuleRegistry.h"
 #include "platform/host/engine/Engine.h"
@@ -8,6 +9,8 @@
 #include "services/quality/QualityManagerComponent.h"
 #include "services/resources/ResourcesManagerComponent.h"
 #include "services/resources/TableManagerComponent.h"
+#include "services/settings/DataNodeComponent.h"
+#include "services/settings/SettingComponent.h"
 #include "tests/support/ProcessReset.h"
 
 using namespace Corvane;
@@ -56,4 +59,28 @@ TEST(Components, TheCurrentRegistryIsTheOneLookup) {
   }
   EXPECT_EQ(inner.CorvaneModules().size(), 3u);
   EXPECT_TRUE(reset.Modules().CorvaneModules().empty());
+}
+
+TEST(Components, CreationRegistersTheSettingAndDataNodeModules) {
+  Testing::ProcessReset reset;
+  Host::Engine engine;
+  engine.App().SetPersistentDataPath(std::filesystem::temp_directory_path());
+  SettingComponent& settings = *SettingComponent::Instance();
+  DataNodeComponent& nodes = *DataNodeComponent::Instance();
+  const auto& modules = reset.Modules().CorvaneModules();
+  ASSERT_EQ(modules.size(), 2u);
+  EXPECT_EQ(settings.ISettingManager(), reset.Modules().GetModule<SettingManager>());
+  DataNodeManager* store = nodes.DataNodeManager();
+  EXPECT_EQ(store, reset.Modules().GetModule<DataNodeManager>());
+  EXPECT_EQ(modules.size(), 2u);
+
+  EXPECT_EQ(store->Count(), 0u);
+  EXPECT_EQ(store->GetData("room"), std::nullopt);
+  store->SetData("room", "12");
+  store->SetData("room", "13");
+  EXPECT_EQ(store->GetData("room"), "13");
+  EXPECT_TRUE(store->HasData("room"));
+  EXPECT_TRUE(store->RemoveData("room"));
+  EXPECT_FALSE(store->RemoveData("room"));
+  EXPECT_EQ(store->Count(), 0u);
 }
