@@ -1,12 +1,20 @@
 #pragma once
-// Screen-density conversions between pixels, centimetres and inches.
+// Small static tools: the exchange of two values, and screen-density conversions
+// between pixels, centimetres and inches.
 #include <atomic>
+#include <utility>
 
 namespace Corvane {
 
 class Utility {
  public:
   Utility() = delete;
+
+  template <class T>
+  static void Swap(T& a, T& b) noexcept {
+    using std::swap;
+    swap(a, b);
+  }
 
   class Converter {
    public:

@@ -53,12 +53,26 @@ void GamePlayer::Fail(const std::string& what) {
   DebugHandler::LogError(what);
 }
 
+void GamePlayer::SetHotFixSink(IHotFixEventSink* sink) {
+  m_HotFixSink = sink;
+  if (m_WorldHost) m_WorldHost->SetSink(sink);
+}
+
+void GamePlayer::SetWorldWindows(IWorldWindows* windows) {
+  m_WorldWindows = windows;
+  if (m_WorldBase) m_WorldBase->SetWindows(windows);
+}
+
 bool GamePlayer::MakeWorld(int gameType) {
   m_WorldBase = Create_World(gameType);
+  m_WorldHost.reset();
   if (!m_WorldBase) {
     Fail("No world for game type " + std::to_string(gameType));
     return false;
   }
+  if (m_WorldHostInstead == nullptr) m_WorldHost = std::make_unique<WorldPresentationHost>(*m_WorldBase, m_HotFixSink);
+  m_WorldBase->SetHost(m_WorldHostInstead != nullptr ? m_WorldHostInstead : m_WorldHost.get());
+  m_WorldBase->SetWindows(m_WorldWindows);
   return true;
 }
 

@@ -7,10 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "lockstep/IHotFixEventSink.h"
 #include "lockstep/ISendCommand.h"
 #include "lockstep/PlayerBase.h"
 #include "lockstep/PlayerInput.h"
 #include "lockstep/WorldBase.h"
+#include "lockstep/WorldPresentationHost.h"
+#include "lockstep/windows/IWorldWindows.h"
 
 namespace Corvane {
 
@@ -49,6 +52,14 @@ class GamePlayer : public PlayerBase, public ISendCommand {
   void GameFrameTurn_Mul(uint32_t n);
 
   WorldBase* World() const { return m_WorldBase.get(); }
+  // Where the worlds this player makes send the hot-fix module's events, and the
+  // windows they open; none drops the events and opens nothing. Both must outlive
+  // the player's world.
+  void SetHotFixSink(IHotFixEventSink* sink);
+  void SetWorldWindows(IWorldWindows* windows);
+  // A host for the worlds this player makes in place of the running client's
+  // presentation host (none, the default); it must outlive the player's world.
+  void SetWorldHost(IWorldHost* host) { m_WorldHostInstead = host; }
   EPlaySpeedMode PlaySpeedMode() const { return m_PlaySpeedMode; }
   // Why the player stopped on its own (a failed load or turn); empty otherwise.
   const std::string& Failure() const { return m_Failure; }
@@ -56,10 +67,16 @@ class GamePlayer : public PlayerBase, public ISendCommand {
  protected:
   void Fail(const std::string& what);
   void CatchUpRule();
-  // Makes the world for the game type, or fails the load.
+  // Makes the world for the game type with its presentation host and windows, or
+  // fails the load.
   bool MakeWorld(int gameType);
 
   EPlaySpeedMode m_PlaySpeedMode = EPlaySpeedMode::E_Mul_1;
+  IHotFixEventSink* m_HotFixSink = nullptr;
+  IWorldWindows* m_WorldWindows = nullptr;
+  IWorldHost* m_WorldHostInstead = nullptr;
+  // Declared before the world, so the world goes first.
+  std::unique_ptr<WorldPresentationHost> m_WorldHost;
   std::unique_ptr<WorldBase> m_WorldBase;
   std::string m_Failure;
 };

@@ -11,7 +11,7 @@ namespace Corvane {
 
 class ServerPlayer : public GamePlayer {
  public:
-  static constexpr uint32_t InGameDrops_Msg = 101;
+  static constexpr uint32_t InGameDrops_Msg = IHotFixEventSink::InGameDrops_Msg;
 
   // peer: the KCP link; none takes the registered network manager's.
   explicit ServerPlayer(IKcpCommandPeer* peer = nullptr) : m_Peer(peer) {}

@@ -1,6 +1,7 @@
 #include "lockstep/Wold_View.h"
 
 #include "lockstep/WorldBase.h"
+#include "lockstep/WorldOf.h"
 #include "platform/host/camera/Camera.h"
 #include "platform/host/engine/Engine.h"
 #include "platform/host/scene/GameObject.h"
@@ -20,8 +21,11 @@ bool Wold_View::Shut() {
   return CNodeBehaviour::Shut();
 }
 
+WorldBase* Wold_View::World() const { return m_World != nullptr ? m_World : WorldOf(*this); }
+
 void Wold_View::Handle_Act(const TriggerFire& fire) {
-  if (m_World != nullptr && fire.Obj1 != nullptr) m_World->HandleGameCommand(*static_cast<GameCommand*>(fire.Obj1));
+  WorldBase* world = World();
+  if (world != nullptr && fire.Obj1 != nullptr) world->HandleGameCommand(*static_cast<GameCommand*>(fire.Obj1));
 }
 
 void Wold_View::ReadyStart() {

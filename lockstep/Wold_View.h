@@ -19,7 +19,8 @@ class Wold_View : public CNodeBehaviour {
   bool Init() override;
   bool Shut() override;
 
-  virtual WorldBase* World() const { return m_World; }
+  // The world given to the constructor, else the owner of the tree the view is in.
+  virtual WorldBase* World() const;
   virtual void ReadyStart();
   virtual void ReadyFinish();
   // Passes a triggered game command to the world.

@@ -1,16 +1,14 @@
 #include "lockstep/WorldBase.h"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 
-#include "framework/DebugHandler.h"
+#include "lockstep/IHotFixEventSink.h"
+#include "lockstep/PresentSafely.h"
 
 namespace Corvane {
 namespace {
 constexpr int kMainPlayer = 0;
 constexpr int kOtherPlayer = 1;
-constexpr uint32_t kGameOverMsg = 100;
 }  // namespace
 
 WorldBase::WorldBase() = default;
@@ -42,6 +40,7 @@ Corvane::WorldGameOverNode& WorldBase::WorldGameOverNode() {
 bool WorldBase::Init() {
   Root_Bv().Clear();
   m_WoldTime = nullptr;
+  m_EftCache = nullptr;
   m_TimeTrigger = nullptr;
   m_WorldGameOverNode = nullptr;
   m_OwnedNodes.clear();
@@ -115,31 +114,22 @@ void WorldBase::SendCommand(const Command& cmd) {
   for (auto* sender : m_List_ISendCommand) sender->SendCommand(cmd);
 }
 
-template <class F>
-void WorldBase::Present(const char* what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    DebugHandler::LogError(std::string(what) + ": " + e.what());
-  }
-}
-
 void WorldBase::PlayOneShotSafely(int assetId) {
-  Present("Sound", [&] { Host().PlayOneShot(assetId); });
+  PresentSafely("Sound", [&] { Host().PlayOneShot(assetId); });
 }
 
 void WorldBase::LoadEftPool() {
-  Present("LoadEftPool", [this] { Host().LoadEftPool(4102, 6100); });
+  PresentSafely("LoadEftPool", [this] { Host().LoadEftPool(4102, 6100); });
 }
 
 void WorldBase::Play_BkMusicEft_Act(const GameCommand& cmd) {
   if (cmd.ILs_Data.size() != 1) return;
-  Present("BkMusic", [&] { Host().PlayBkMusic(cmd.ILs_Data[0], true); });
+  PresentSafely("BkMusic", [&] { Host().PlayBkMusic(cmd.ILs_Data[0], true); });
 }
 
 void WorldBase::Play_SoundEft_Act(const GameCommand& cmd) {
   if (cmd.ILs_Data.size() != 1 || cmd.FLs_Data.size() > 1) return;
-  Present("SoundEft", [&] {
+  PresentSafely("SoundEft", [&] {
     ISoundChannel* channel = Host().PlayOneShot(cmd.ILs_Data[0]);
     // A clip that did not load plays nothing, and there is no channel to pitch.
     if (channel != nullptr && cmd.FLs_Data.size() == 1) channel->SetPitch(cmd.FLs_Data[0]);
@@ -148,7 +138,7 @@ void WorldBase::Play_SoundEft_Act(const GameCommand& cmd) {
 
 void WorldBase::SkeletonEft_Act(const GameCommand& cmd) {
   if (cmd.ILs_Data.size() != 1) return;
-  Present("SkeletonEft", [&] { Host().PlayAnimEft(cmd.ILs_Data[0], 0, 0, 0, "animation"); });
+  PresentSafely("SkeletonEft", [&] { Host().PlayAnimEft(cmd.ILs_Data[0], Host::Vector3(0, 0, 0), "animation"); });
 }
 
 void WorldBase::PtcEft_Act(const GameCommand& /*cmd*/) {}
@@ -157,7 +147,7 @@ void WorldBase::GameStart_Finish_Act(const GameCommand& /*cmd*/) {}
 void WorldBase::GameOver_Act(const GameCommand& /*cmd*/) {}
 
 void WorldBase::GameOver_Finish_Act(const GameCommand& /*cmd*/) {
-  Host().SendEvent_ToHotFix(kGameOverMsg, &WorldGameOverNode().GameOver_Data());
+  Host().SendEvent_ToHotFix(IHotFixEventSink::GameOver_Msg, &WorldGameOverNode().GameOver_Data());
 }
 
 }  // namespace Corvane

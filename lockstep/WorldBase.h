@@ -21,8 +21,11 @@
 #include "lockstep/WorldGameOverNode.h"
 #include "lockstep/WorldRandom.h"
 #include "lockstep/World_TimeTrigger.h"
+#include "lockstep/windows/IWorldWindows.h"
 
 namespace Corvane {
+
+class EftCache;
 
 class WorldBase : public CBehaviour, public IHandleFrame, public IHandleCommand {
  public:
@@ -47,6 +50,8 @@ class WorldBase : public CBehaviour, public IHandleFrame, public IHandleCommand 
 
   void AddEvent_Input(uint32_t type, const InputPool::Action& act) { m_Input_MsgPool.AddEvent(type, act); }
   void AddEvent_Game(uint32_t type, const GamePool::Action& act) { m_Game_MsgPool.AddEvent(type, act); }
+  void RemoveEvent_Input(uint32_t type, const InputPool::Action& act) { m_Input_MsgPool.RemoveEvent(type, act); }
+  void RemoveEvent_Game(uint32_t type, const GamePool::Action& act) { m_Game_MsgPool.RemoveEvent(type, act); }
 
   virtual void LoadEftPool();
   // Plays a one-shot sound; a clip or asset that fails is logged and skipped.
@@ -63,6 +68,8 @@ class WorldBase : public CBehaviour, public IHandleFrame, public IHandleCommand 
   EWold_State Wold_State() const { return m_EWold_State; }
   void SetWold_State(EWold_State state) { m_EWold_State = state; }
   Corvane::WoldTime* WoldTime() const { return m_WoldTime; }
+  // The world's effect pools, made by each game with its tree; none before.
+  virtual Corvane::EftCache* EftCache() const { return m_EftCache; }
   Corvane::WorldRandom& WorldRandom();
   Corvane::WorldGameOverNode& WorldGameOverNode();
   const std::optional<GamePlayerData>& MainGamePlayerData() const { return m_MainGamePlayerData; }
@@ -78,6 +85,9 @@ class WorldBase : public CBehaviour, public IHandleFrame, public IHandleCommand 
 
   IWorldHost& Host() const { return *m_Host; }
   void SetHost(IWorldHost* host) { m_Host = host != nullptr ? host : &IWorldHost::Silent(); }
+  // The windows the world opens and calls (head-up displays, ping, guides).
+  IWorldWindows& Windows() const { return *m_Windows; }
+  void SetWindows(IWorldWindows* windows) { m_Windows = windows != nullptr ? windows : &IWorldWindows::None(); }
 
   // Makes a node the world owns for as long as its tree lives and adds it under
   // parent (the root when none is given).
@@ -93,13 +103,11 @@ class WorldBase : public CBehaviour, public IHandleFrame, public IHandleCommand 
  protected:
   void SetWoldTime(Corvane::WoldTime* time) { m_WoldTime = time; }
   void SetWorld_TimeTrigger(Corvane::World_TimeTrigger* trigger) { m_TimeTrigger = trigger; }
-  // Runs a presentation step (sound, effect); a failure there is logged and the turn
-  // goes on, since nothing of the simulation depends on it.
-  template <class F>
-  void Present(const char* what, F&& f);
+  void SetEftCache(Corvane::EftCache* cache) { m_EftCache = cache; }
 
   EWold_State m_EWold_State = EWold_State::E_Prepare;
   Corvane::WoldTime* m_WoldTime = nullptr;
+  Corvane::EftCache* m_EftCache = nullptr;
   std::unique_ptr<Corvane::WorldRandom> m_WorldRandom;
   Corvane::WorldGameOverNode* m_WorldGameOverNode = nullptr;
   std::optional<GamePlayerData> m_MainGamePlayerData;
@@ -115,6 +123,7 @@ class WorldBase : public CBehaviour, public IHandleFrame, public IHandleCommand 
   std::vector<std::unique_ptr<CNodeBehaviour>> m_OwnedNodes;
   std::vector<uint32_t> m_HumanIds;  // sorted
   IWorldHost* m_Host = &IWorldHost::Silent();
+  IWorldWindows* m_Windows = &IWorldWindows::None();
 };
 
 }  // namespace Corvane

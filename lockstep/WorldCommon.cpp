@@ -3,9 +3,13 @@
 #include <string>
 
 #include "framework/DebugHandler.h"
+#include "framework/ModuleRegistry.h"
 #include "lockstep/LockStepPlayer.h"
 #include "lockstep/WorldBase.h"
+#include "platform/host/present/SkeletonAnimation.h"
+#include "services/resources/ResourcesManagerComponent.h"
 #include "services/tables/Skin_Table.h"
+#include "services/tables/TableManager.h"
 
 namespace Corvane {
 
@@ -37,6 +41,31 @@ int32_t WorldCommon::SkinAssetFor(const WorldBase& world, const LockStepPlayer& 
     asset = GetAssetIdBySkinId(table, defaultSkin, camp);
   }
   return asset;
+}
+
+bool WorldCommon::InitSkin(const WorldBase& world, const LockStepPlayer& player, Host::SkeletonAnimation& anim) const {
+  TableManager* tables = ModuleRegistry::Current().GetModule<TableManager>();
+  auto table = tables != nullptr ? tables->GetTable<Skin_Table>() : nullptr;
+  if (!table) {
+    DebugHandler::LogWarning("InitSkin: no skin table");
+    return false;
+  }
+  return InitSkin(world, player, anim, *table);
+}
+
+bool WorldCommon::InitSkin(const WorldBase& world, const LockStepPlayer& player, Host::SkeletonAnimation& anim,
+                           const Skin_Table& table) const {
+  const Corvane::GamePlayerData& data = player.GamePlayerData();
+  const int32_t asset = GetAssetIdBySkinId(table, data.skin(), world.HasSameSkin() ? data.m_camp() : 0);
+  auto skeleton =
+      asset < 0 ? nullptr
+                : ResourcesManagerComponent::Instance()->ResourcesManagerMoudle()->LoadAssetById<Host::SkeletonData>(asset);
+  if (!skeleton) {
+    DebugHandler::LogWarning("InitSkin: no skeleton for skin " + std::to_string(data.skin()));
+    return false;
+  }
+  anim.SetSkeletonData(std::move(skeleton));
+  return true;
 }
 
 }  // namespace Corvane

@@ -4,6 +4,10 @@
 
 #include "platform/host/math/Color.h"
 
+namespace Host {
+class SkeletonAnimation;
+}
+
 namespace Corvane {
 
 class LockStepPlayer;
@@ -24,6 +28,15 @@ class WorldCommon {
   // defaultSkin (logged), so a player never shows without a skeleton.
   int32_t SkinAssetFor(const WorldBase& world, const LockStepPlayer& player, const Skin_Table& table,
                        int defaultSkin) const;
+  // Loads the skeleton data of the player's skin (the variant of its camp when both
+  // players carry the same skin, variant 0 otherwise) and gives it to the
+  // component, which starts afresh. False, and the component left as it was, when
+  // the skin has no such variant or its asset is no skeleton data. The first form
+  // reads the skin table the table manager holds; an asset id missing from the
+  // asset table throws the resource module's error.
+  bool InitSkin(const WorldBase& world, const LockStepPlayer& player, Host::SkeletonAnimation& anim) const;
+  bool InitSkin(const WorldBase& world, const LockStepPlayer& player, Host::SkeletonAnimation& anim,
+                const Skin_Table& table) const;
 };
 
 }  // namespace Corvane

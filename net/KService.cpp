@@ -12,14 +12,14 @@ namespace Corvane {
 
 std::atomic<KService*> KService::s_Instance{nullptr};
 
-KService::KService(const KcpClock& clock)
-    : m_Clock(clock), StartTime(clock.NowMs()), cache(NetConstants::SocketBufferSize) {
+KService::KService(const MonotonicClock& clock)
+    : m_Clock(clock), StartTime(clock.NowMs32()), cache(NetConstants::SocketBufferSize) {
   m_Bound = socket.Bind(IPEndPoint("0.0.0.0", 0));
   s_Instance.store(this);
 }
 
-KService::KService(const IPEndPoint& local, AcceptHandler accept, const KcpClock& clock)
-    : m_Clock(clock), m_IsServer(true), StartTime(clock.NowMs()), cache(NetConstants::SocketBufferSize) {
+KService::KService(const IPEndPoint& local, AcceptHandler accept, const MonotonicClock& clock)
+    : m_Clock(clock), m_IsServer(true), StartTime(clock.NowMs32()), cache(NetConstants::SocketBufferSize) {
   m_Bound = socket.Bind(local);
   if (accept) AddAcceptCallback(std::move(accept));
   s_Instance.store(this);
@@ -72,7 +72,7 @@ void KService::Remove(std::int64_t id) {
 
 void KService::Update() {
   if (m_IsDisposed) return;
-  m_TimeNow = static_cast<std::uint32_t>(m_Clock.NowMs() - StartTime);
+  m_TimeNow = m_Clock.NowMs32() - StartTime;
   Recv();
   ReportDroppedSyns();
   for (auto& [id, channel] : localConnChannels) channel->Update();

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/MonotonicClock.h"
 #include "net/AService.h"
 #include "net/IPEndPoint.h"
 #include "net/KChannel.h"
-#include "net/KcpClock.h"
 #include "net/MultiMap.h"
 #include "net/NetConstants.h"
 #include "net/UdpSocket.h"
@@ -26,9 +26,9 @@ namespace Corvane {
 class KService final : public AService {
  public:
   // Client mode: bound to any local address, port 0.
-  explicit KService(const KcpClock& clock = KcpClock::Steady());
+  explicit KService(const MonotonicClock& clock = MonotonicClock::Steady());
   // Server mode: bound to `local`; `accept` hears of every channel made for a SYN.
-  KService(const IPEndPoint& local, AcceptHandler accept, const KcpClock& clock = KcpClock::Steady());
+  KService(const IPEndPoint& local, AcceptHandler accept, const MonotonicClock& clock = MonotonicClock::Steady());
   ~KService() override;
   KService(const KService&) = delete;
   KService& operator=(const KService&) = delete;
@@ -75,11 +75,13 @@ class KService final : public AService {
 
   static std::atomic<KService*> s_Instance;
 
-  const KcpClock& m_Clock;
+  const MonotonicClock& m_Clock;
   bool m_IsServer = false;
   bool m_Bound = false;
   std::uint32_t m_IdGenerater = 1000;
-  std::uint64_t StartTime = 0;
+  // The clock's 32-bit reading when made: the service time is the difference, so it
+  // wraps as KCP expects.
+  std::uint32_t StartTime = 0;
   std::uint32_t m_TimeNow = 0;
   UdpSocket socket;
   std::map<std::int64_t, std::shared_ptr<KChannel>> localConnChannels;

@@ -10,7 +10,7 @@
 
 namespace Corvane {
 
-KcpNetWorkManager::KcpNetWorkManager() = default;
+KcpNetWorkManager::KcpNetWorkManager(const MonotonicClock& clock) : NetWorkManagerBase(clock) {}
 
 KcpNetWorkManager::~KcpNetWorkManager() {
   if (m_KcpPeer) m_KcpPeer->Dispose();
@@ -23,9 +23,9 @@ bool KcpNetWorkManager::Init() {
   Ut_Login().Evt_Act().Add(
       Delegate<void(void*, void*)>(this, [this](void* s, void* p) { CheckPing(s, p); }));
   if (m_KcpPeer) m_KcpPeer->Dispose();
-  m_KcpPeer = std::make_unique<Corvane::KcpPeer>();
+  m_KcpPeer = std::make_unique<Corvane::KcpPeer>(Clock());
   m_KcpPeer->Act_Receive = [this](MsgBase& msg) { KcpPeerReceive(msg); };
-  m_KcpPeer->Init(m_Clock ? *m_Clock : KcpClock::Steady());
+  m_KcpPeer->Init();
   return true;
 }
 

@@ -15,7 +15,8 @@ namespace Corvane {
 
 class KcpNetWorkManager : public NetWorkManagerBase, public IKcpCommandPeer {
  public:
-  KcpNetWorkManager();
+  // The clock of the ping times and of the KCP worker; it must outlive the manager.
+  explicit KcpNetWorkManager(const MonotonicClock& clock = MonotonicClock::Steady());
   ~KcpNetWorkManager() override;
 
   void Update(float elapseSeconds, float realElapseSeconds) override;
@@ -36,16 +37,12 @@ class KcpNetWorkManager : public NetWorkManagerBase, public IKcpCommandPeer {
   const std::string& Ip() const noexcept { return m_Ip; }
   int Port() const noexcept { return m_Port; }
 
-  // The clock of the KCP worker (tests hand in a fake one before Init).
-  void SetKcpClock(const KcpClock* clock) { m_Clock = clock; }
-
  private:
   void KcpPeerReceive(MsgBase& msg);
 
   std::unique_ptr<Corvane::KcpPeer> m_KcpPeer;
   std::string m_Ip;
   int m_Port = 0;
-  const KcpClock* m_Clock = nullptr;
 };
 
 }  // namespace Corvane

@@ -7,15 +7,15 @@
 
 namespace Corvane {
 
-KcpPeer::KcpPeer() = default;
+KcpPeer::KcpPeer(const MonotonicClock& clock) : m_Clock(clock) {}
 
 KcpPeer::~KcpPeer() { Dispose(); }
 
-void KcpPeer::Init(const KcpClock& clock) {
+void KcpPeer::Init() {
   Dispose();
   {
     std::lock_guard lock(m_TickLock);
-    m_KService = std::make_unique<Corvane::KService>(clock);
+    m_KService = std::make_unique<Corvane::KService>(m_Clock);
   }
   m_SendQueue.Clear();
   m_RecvQueue.Clear();

@@ -8,10 +8,10 @@
 #include <mutex>
 
 #include "framework/CThread.h"
+#include "framework/MonotonicClock.h"
 #include "net/IPEndPoint.h"
 #include "net/KChannel.h"
 #include "net/KService.h"
-#include "net/KcpClock.h"
 #include "net/SwitchQueue.h"
 #include "protocol/MsgBase.h"
 
@@ -21,13 +21,14 @@ class KcpPeer {
  public:
   using ReceiveAction = std::function<void(MsgBase&)>;
 
-  KcpPeer();
+  // The clock of the service each Init makes; it must outlive the peer.
+  explicit KcpPeer(const MonotonicClock& clock = MonotonicClock::Steady());
   ~KcpPeer();
   KcpPeer(const KcpPeer&) = delete;
   KcpPeer& operator=(const KcpPeer&) = delete;
 
   // Makes the service and starts the worker; a second call starts afresh.
-  void Init(const KcpClock& clock = KcpClock::Steady());
+  void Init();
   // Does nothing while the current channel is still known to the service (connecting,
   // connected); replaces one that timed out.
   void Connect(const IPEndPoint& remote);
@@ -52,6 +53,7 @@ class KcpPeer {
   void ThreadUpdate();
   void OnKcpMessage(std::vector<char>&& bytes);
 
+  const MonotonicClock& m_Clock;
   std::unique_ptr<Corvane::KService> m_KService;
   SwitchQueue<MsgBase::Handle> m_SendQueue{1024};
   SwitchQueue<MsgBase::Handle> m_RecvQueue{1024};

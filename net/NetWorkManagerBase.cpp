@@ -4,11 +4,11 @@
 
 namespace Corvane {
 
-NetWorkManagerBase::NetWorkManagerBase() = default;
+NetWorkManagerBase::NetWorkManagerBase(const MonotonicClock& clock) : m_Clock(clock) {}
 
-int64_t NetWorkManagerBase::SteadyTicks() {
+int64_t NetWorkManagerBase::NowTicks() const {
   using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-  return std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<Ticks>(m_Clock.Now()).count();
 }
 
 void NetWorkManagerBase::Update(float elapseSeconds, float /*realElapseSeconds*/) {

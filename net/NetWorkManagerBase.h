@@ -10,6 +10,7 @@
 
 #include "framework/CorvaneModule.h"
 #include "framework/EventMsgPool.h"
+#include "framework/MonotonicClock.h"
 #include "framework/UpdateTime.h"
 #include "protocol/MsgBase.h"
 #include "services/values/VarUInt.h"
@@ -20,11 +21,8 @@ class NetWorkManagerBase : public CorvaneModule {
  public:
   using MsgPool = Corvane::EventMsgPool<MsgBase*, void*>;
   using MsgAction = MsgPool::Action;
-  // The local clock in ticks of 100 ns; a ping carries it and its echo is compared
-  // with it. Monotonic, so a clock change cannot fake a delay.
-  using TicksClock = std::function<int64_t()>;
-
-  NetWorkManagerBase();
+  // The clock of the ping times and the link's intervals; it must outlive the manager.
+  explicit NetWorkManagerBase(const MonotonicClock& clock = MonotonicClock::Steady());
 
   int32_t Priority() const override { return 5; }
   void Update(float elapseSeconds, float realElapseSeconds) override;
@@ -45,9 +43,10 @@ class NetWorkManagerBase : public CorvaneModule {
   std::chrono::system_clock::time_point LastActiveTime() const noexcept { return m_LastActiveTime; }
   VarUInt& GameDelay() noexcept { return m_GameDelay; }
 
-  static int64_t SteadyTicks();
-  void SetTicksClock(TicksClock clock) { m_Ticks = std::move(clock); }
-  int64_t NowTicks() const { return m_Ticks(); }
+  // The clock in ticks of 100 ns; a ping carries it and its echo is compared with
+  // it. Monotonic, so a clock change cannot fake a delay.
+  int64_t NowTicks() const;
+  const MonotonicClock& Clock() const noexcept { return m_Clock; }
 
  protected:
   void Ping_Msg_Act(MsgBase* msg, void* param);
@@ -62,7 +61,7 @@ class NetWorkManagerBase : public CorvaneModule {
   std::chrono::system_clock::time_point m_LastActiveTime{};
   VarUInt m_GameDelay{0};
   Corvane::UpdateTime<void*, void*> m_Ut_Login;
-  TicksClock m_Ticks = &SteadyTicks;
+  const MonotonicClock& m_Clock;
 };
 
 }  // namespace Corvane

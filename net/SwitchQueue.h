@@ -5,7 +5,7 @@
 #include <mutex>
 #include <utility>
 
-#include "net/Utility.h"
+#include "framework/Utility.h"
 
 namespace Corvane {
 

@@ -12,8 +12,9 @@
 
 namespace Corvane {
 
-TcpNetWorkManager::TcpNetWorkManager()
-    : m_JuHuaWindow(std::make_shared<JuHuaWindowDouble>()), m_Alive(std::make_shared<TcpNetWorkManager*>(this)) {}
+TcpNetWorkManager::TcpNetWorkManager(const MonotonicClock& clock)
+    : NetWorkManagerBase(clock),
+      m_JuHuaWindow(std::make_shared<JuHuaWindowDouble>()), m_Alive(std::make_shared<TcpNetWorkManager*>(this)) {}
 
 TcpNetWorkManager::~TcpNetWorkManager() {
   if (m_TcpPeer) m_TcpPeer->Dispose();
@@ -29,7 +30,7 @@ bool TcpNetWorkManager::Init() {
   Ut_Login().Evt_Act().Add(
       Delegate<void(void*, void*)>(this, [this](void* s, void* p) { CheckPing(s, p); }));
   if (m_TcpPeer) m_TcpPeer->Dispose();
-  m_TcpPeer = std::make_unique<Corvane::TcpPeer>();
+  m_TcpPeer = std::make_unique<Corvane::TcpPeer>(Clock());
   m_TcpPeer->EPeerState(EPeerState::EDisConnect);
   m_TcpPeer->InitThread();
   m_TcpPeer->InitBlockBuffer();

@@ -36,7 +36,9 @@ class TcpNetWorkManager : public NetWorkManagerBase {
   using GameConfigSource = std::function<std::shared_ptr<const GameConfig>()>;
   using TriggerRootSource = std::function<Corvane::TimeTriggerRoot<TriggerManager>&()>;
 
-  TcpNetWorkManager();
+  // The clock of the pings, the silence limit and the connect time-out; it must
+  // outlive the manager.
+  explicit TcpNetWorkManager(const MonotonicClock& clock = MonotonicClock::Steady());
   ~TcpNetWorkManager() override;
 
   void Update(float elapseSeconds, float realElapseSeconds) override;
@@ -68,7 +70,7 @@ class TcpNetWorkManager : public NetWorkManagerBase {
   // The busy window (a stand-in until the UI sets its own).
   void SetJuHuaWindow(std::shared_ptr<IJuHuaWindow> window);
   // How long pings may go unanswered (counted from the first unanswered one, on the
-  // ticks clock) before the link is dropped and reconnected as after a socket
+  // manager's clock) before the link is dropped and reconnected as after a socket
   // error; SilentChecks check periods unless set. Any received message answers.
   std::chrono::milliseconds SilenceLimit() const;
   void SilenceLimit(std::chrono::milliseconds limit) { m_SilenceLimit = limit; }

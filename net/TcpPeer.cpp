@@ -108,7 +108,7 @@ void TcpPeer::Connect(const IPEndPoint& endpoint) {
     CloseSocket();
     m_Socket.store(fd);
     InitBlockBuffer();
-    m_ConnectDeadline = std::chrono::steady_clock::now() + ConnectTimeOut();
+    m_ConnectDeadline = m_Clock.Now() + ConnectTimeOut();
     m_ConnectPending = true;
     if (::connect(fd, endpoint.SockAddr(), endpoint.SockAddrLen()) == 0) {
       m_ConnectPending = false;
@@ -136,7 +136,7 @@ void TcpPeer::CompleteConnect() {
   const int fd = m_Socket.load();
   if (fd < 0 || !m_ConnectPending) return;
   if (!Ready(fd, POLLOUT, SocketSendPollTime)) {
-    if (std::chrono::steady_clock::now() >= m_ConnectDeadline) {
+    if (m_Clock.Now() >= m_ConnectDeadline) {
       DebugHandler::LogWarning("TcpPeer connect timed out");
       m_ConnectPending = false;
       auto expected = Corvane::EPeerState::EConnecting;

@@ -27,6 +27,7 @@
 
 #include "framework/CThread.h"
 #include "framework/ListenerChain.h"
+#include "framework/MonotonicClock.h"
 #include "net/ByteArray.h"
 #include "net/ByteBlockBuffer.h"
 #include "net/EPeerState.h"
@@ -49,7 +50,8 @@ class TcpPeer {
 
   using Deliver = std::function<void(std::span<const uint8_t>)>;
 
-  TcpPeer() = default;
+  // The clock of the connect time-out; it must outlive the peer.
+  explicit TcpPeer(const MonotonicClock& clock = MonotonicClock::Steady()) : m_Clock(clock) {}
   ~TcpPeer();
   TcpPeer(const TcpPeer&) = delete;
   TcpPeer& operator=(const TcpPeer&) = delete;
@@ -133,7 +135,8 @@ class TcpPeer {
   std::atomic<std::size_t> m_MaxFrameLength{DefaultMaxFrameLength};
   std::atomic<std::size_t> m_MaxSendBuffered{DefaultMaxSendBuffered};
   std::atomic<std::chrono::milliseconds> m_ConnectTimeOut{DefaultConnectTimeOut};
-  std::chrono::steady_clock::time_point m_ConnectDeadline{};  // under SendLocker
+  const MonotonicClock& m_Clock;
+  std::chrono::nanoseconds m_ConnectDeadline{};  // a reading of m_Clock, under SendLocker
   bool m_ConnectPending = false;  // under SendLocker: the current socket's connect is open
   bool m_SendRefusing = false;    // under SendLocker: a run of refused sends was logged
 

@@ -7,6 +7,7 @@
 
 #include "bench/common/AllocCounter.h"
 #include "lockstep/ECommand.h"
+#include "lockstep/IWorldHost.h"
 #include "lockstep/ReplayPlayer.h"
 #include "lockstep/ServerPlayer.h"
 #include "tests/lockstep/support/Doubles.h"
@@ -74,6 +75,7 @@ void BM_MatchTurns(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto player = std::make_unique<ReplayPlayer>();
+    player->SetWorldHost(&IWorldHost::Silent());  // the simulation alone is measured
     player->Init();
     player->Load(replay);
     player->SetNextFrameTurn();  // the first turn fills the pools
@@ -104,6 +106,7 @@ void BM_FullCatchUp(benchmark::State& state) {
     state.PauseTiming();
     Testing::FakeKcpPeer peer;
     auto player = std::make_unique<ServerPlayer>(&peer);
+    player->SetWorldHost(&IWorldHost::Silent());  // the simulation alone is measured
     player->Init();
     player->Load(replay.m_startgame_data());
     player->Play();

@@ -16,21 +16,13 @@
 #include "protocol/MessageCommon.h"
 #include "protocol/MsgBase.h"
 #include "protocol/MsgMap.h"
+#include "tests/support/FakeClock.h"
 
 using namespace Corvane;
 
 namespace {
 
 constexpr std::uint32_t kLocalConn = 1001;
-
-class StepClock final : public KcpClock {
- public:
-  std::uint64_t NowMs() const override { return m_Now; }
-  void Step(std::uint64_t ms) { m_Now += ms; }
-
- private:
-  std::uint64_t m_Now = 0;
-};
 
 // The peer's address: a socket of ours, so what the channel sends lands here.
 const IPEndPoint& Peer() {
@@ -61,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const bool init = [] { return MsgMap::Instance().init(); }();
   (void)init;
   static const IPEndPoint stranger("127.0.0.1", Peer().Port() == 65535 ? 1 : Peer().Port() + 1);
-  StepClock clock;
+  Testing::FakeClock clock{std::chrono::milliseconds(0)};
   KService service(clock);
   service.SetConnIdSource([] { return kLocalConn; });
   std::shared_ptr<KChannel> channel = service.ConnectChannel(Peer());
@@ -96,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 2:
-        clock.Step(n > 0 ? static_cast<std::uint8_t>(bytes[0]) * 8u : 1u);
+        clock.Advance(std::chrono::milliseconds(n > 0 ? static_cast<std::uint8_t>(bytes[0]) * 8u : 1u));
         service.Update();
         break;
       case 3:

@@ -1,28 +1,17 @@
 // Any bytes as frame-server datagrams, to a server-mode service with a connected
 // channel: the parser and the routing must take anything without a crash.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "net/KService.h"
 #include "net/KcpDatagram.h"
-
-namespace {
-
-class StepClock final : public Corvane::KcpClock {
- public:
-  std::uint64_t NowMs() const override { return m_Now; }
-  void Step() { m_Now += 5; }
-
- private:
-  std::uint64_t m_Now = 0;
-};
-
-}  // namespace
+#include "tests/support/FakeClock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace Corvane;
-  static StepClock clock;
+  static Testing::FakeClock clock{std::chrono::milliseconds(0)};
   static const IPEndPoint peer("127.0.0.1", 9);
   static KService service(IPEndPoint("127.0.0.1", 0), [](const std::shared_ptr<AChannel>&) {}, clock);
   // Datagrams are split at each 0xff byte so one input can make a SYN and then talk.
@@ -35,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       start = i + 1;
     }
   }
-  clock.Step();
+  clock.Advance(std::chrono::milliseconds(5));
   service.Update();
   return 0;
 }

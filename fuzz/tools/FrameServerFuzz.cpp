@@ -13,6 +13,7 @@
 #include "net/UdpSocket.h"
 #include "platform/kcp/ikcp.h"
 #include "protocol/MsgBase.h"
+#include "tests/support/FakeClock.h"
 #include "tools/testframeserver/TestFrameServer.h"
 
 namespace Corvane {
@@ -30,15 +31,6 @@ class TestFrameServerProbe {
 using namespace Corvane;
 
 namespace {
-
-class StepClock final : public KcpClock {
- public:
-  std::uint64_t NowMs() const override { return m_Now; }
-  void Step(std::uint64_t ms) { m_Now += ms; }
-
- private:
-  std::uint64_t m_Now = 1;
-};
 
 // One client: a socket of ours (where the server's datagrams land) and a KCP end.
 struct Client {
@@ -114,7 +106,7 @@ struct Client {
 // client 0's address.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Client clients[2] = {Client(7001), Client(7002)};
-  StepClock clock;
+  Testing::FakeClock clock{std::chrono::milliseconds(1)};
   TestFrameServerSettings settings;
   settings.players = size > 0 && (data[0] & 0x80) ? 2 : 1;
   settings.framesPerAnswer = 20;
@@ -142,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 2:
-        clock.Step(n > 0 ? static_cast<std::uint8_t>(bytes[0]) * 8u : 1u);
+        clock.Advance(std::chrono::milliseconds(n > 0 ? static_cast<std::uint8_t>(bytes[0]) * 8u : 1u));
         server.Update();
         for (auto& c : clients)
           if (c.kcp) ikcp_update(c.kcp, static_cast<std::uint32_t>(clock.NowMs()));

@@ -35,8 +35,9 @@ bool FlushAndClose(std::FILE* f) {
 }  // namespace
 
 HttpDownloadItem::HttpDownloadItem(std::string url, std::string path, std::optional<std::string> expectedMD5,
-                                   std::filesystem::path tempFolder)
+                                   std::filesystem::path tempFolder, const MonotonicClock& clock)
     : DownloadItem(std::move(url), std::move(path)),
+      m_Clock(clock),
       m_expectedMD5(std::move(expectedMD5)),
       m_Limits(HttpGet::Limits::From(DownloadLimits{}, DownloadLimits{}.maxFileBytes)) {
   if (tempFolder.empty()) tempFolder = std::filesystem::path(m_savePath) / PackageFileName::PrivateFolder;
@@ -105,7 +106,7 @@ bool HttpDownloadItem::TransferOnce(const HttpGet::Limits& limits, const std::at
         m_currentLength += static_cast<int64_t>(chunk.size());
         return true;
       },
-      [&](int64_t announced) { m_fileLength = announced; }, limits, abort);
+      [&](int64_t announced) { m_fileLength = announced; }, limits, m_Clock, abort);
   const bool closed = FlushAndClose(temp.release());
   m_isStartDownload = false;
   if (!result.ok || !closed) {

@@ -18,8 +18,9 @@ class HttpDownloadItem : public DownloadItem {
  public:
   static constexpr const char* m_tempFileExt = ".temp";
 
+  // clock measures the rate and the deadline of the transfers; it must outlive the item.
   HttpDownloadItem(std::string url, std::string path, std::optional<std::string> expectedMD5 = std::nullopt,
-                   std::filesystem::path tempFolder = {});
+                   std::filesystem::path tempFolder = {}, const MonotonicClock& clock = MonotonicClock::Steady());
   ~HttpDownloadItem() override;
 
   // Transfers on a worker thread of this item, within the limits given last to
@@ -47,6 +48,7 @@ class HttpDownloadItem : public DownloadItem {
  private:
   bool TransferOnce(const HttpGet::Limits& limits, const std::atomic<bool>* abort, std::string& error);
 
+  const MonotonicClock& m_Clock;
   std::string m_tempSaveFilePath;
   std::optional<std::string> m_expectedMD5;
   HttpGet::Limits m_Limits;

@@ -14,8 +14,8 @@ namespace Corvane {
 
 namespace {
 
-bool FetchToMemory(const std::string& url, const HttpGet::Limits& limits, const std::atomic<bool>& abort,
-                   std::vector<uint8_t>& body, std::string& error) {
+bool FetchToMemory(const std::string& url, const HttpGet::Limits& limits, const MonotonicClock& clock,
+                   const std::atomic<bool>& abort, std::vector<uint8_t>& body, std::string& error) {
   body.clear();
   const HttpGetResult result = HttpGet::Fetch(
       url,
@@ -23,7 +23,7 @@ bool FetchToMemory(const std::string& url, const HttpGet::Limits& limits, const 
         body.insert(body.end(), chunk.begin(), chunk.end());
         return true;
       },
-      {}, limits, &abort);
+      {}, limits, clock, &abort);
   if (!result.ok) error = url + ": " + result.error;
   return result.ok;
 }
@@ -32,13 +32,15 @@ bool FetchToMemory(const std::string& url, const HttpGet::Limits& limits, const 
 
 HttpDownloadPackage::HttpDownloadPackage(std::string FtpUrl, std::string configurl,
                                          const PackageSignature::PublicKey& publicKey,
-                                         std::filesystem::path dataFolder, const DownloadLimits& limits)
+                                         std::filesystem::path dataFolder, const DownloadLimits& limits,
+                                         const MonotonicClock& clock)
     : m_FtpUrl(std::move(FtpUrl)),
       m_ConfigName(std::move(configurl)),
       m_PublicKey(publicKey),
       m_DataFolder(dataFolder.empty() ? Host::Engine::Current().App().PersistentDataPath() : std::move(dataFolder)),
       m_Limits(limits),
-      m_Store(m_DataFolder) {}
+      m_Store(m_DataFolder),
+      m_Clock(clock) {}
 
 HttpDownloadPackage::~HttpDownloadPackage() {
   m_Abort = true;
@@ -122,8 +124,12 @@ bool HttpDownloadPackage::FetchConfig(std::string& error) {
   }
   std::vector<uint8_t> config, signature;
   const std::string signatureName = m_ConfigName + PackageSignature::SignatureExt;
-  if (!FetchToMemory(GetFtpFullPath(m_ConfigName), FetchLimits(MaxConfigBytes), m_Abort, config, error)) return false;
-  if (!FetchToMemory(GetFtpFullPath(signatureName), FetchLimits(1024), m_Abort, signature, error)) return false;
+  if (!FetchToMemory(GetFtpFullPath(m_ConfigName), FetchLimits(MaxConfigBytes), m_Clock, m_Abort, config, error)) {
+    return false;
+  }
+  if (!FetchToMemory(GetFtpFullPath(signatureName), FetchLimits(1024), m_Clock, m_Abort, signature, error)) {
+    return false;
+  }
   if (!PackageSignature::Verify(config, signature, m_PublicKey)) {
     error = "package config signature is not valid";
     return false;
@@ -150,7 +156,7 @@ HttpGet::Limits HttpDownloadPackage::FetchLimits(int64_t maxBytes) const {
 
 void HttpDownloadPackage::Run() {
   NameCurrentThread("PackageDownload");
-  m_Deadline = DownloadClock::Now() + m_Limits.maxDuration;
+  m_Deadline = m_Clock.Now() + m_Limits.maxDuration;
   std::string error;
   if (!m_Store.Prepare(error)) return Fail(error);
   bool staged = false;
@@ -179,7 +185,7 @@ bool HttpDownloadPackage::Stage() {
     if (!PackageConfig::IsNeedDownLoad(entry, m_DataFolder)) continue;
     m_ls_HttpDownloadItem.push_back(std::make_unique<HttpDownloadItem>(
         GetFtpFullPath(entry.FileName), m_Store.StagedPath(entry.FileName).parent_path().string(), entry.MD5,
-        m_Store.TempFolder()));
+        m_Store.TempFolder(), m_Clock));
   }
   // Publishes the item list to the main thread.
   m_DownState = DownloadPackageState::DownloadPackageState_File;

@@ -20,9 +20,9 @@
 #include <thread>
 #include <vector>
 
+#include "framework/MonotonicClock.h"
 #include "platform/host/engine/Routine.h"
 #include "platform/host/engine/RoutineRunner.h"
-#include "services/download/DownloadClock.h"
 #include "services/download/DownloadLimits.h"
 #include "services/download/DownloadPackageState.h"
 #include "services/download/HttpDownloadItem.h"
@@ -38,9 +38,11 @@ class HttpDownloadPackage {
   static constexpr int64_t MaxConfigBytes = 1 << 20;
 
   // FtpUrl ends with its separator; configurl is the config's plain file name under
-  // it. The data folder defaults to the host's persistent data folder.
+  // it. The data folder defaults to the host's persistent data folder. clock
+  // measures the rates and the deadline; it must outlive the package.
   HttpDownloadPackage(std::string FtpUrl, std::string configurl, const PackageSignature::PublicKey& publicKey,
-                      std::filesystem::path dataFolder = {}, const DownloadLimits& limits = {});
+                      std::filesystem::path dataFolder = {}, const DownloadLimits& limits = {},
+                      const MonotonicClock& clock = MonotonicClock::Steady());
   ~HttpDownloadPackage();
   HttpDownloadPackage(const HttpDownloadPackage&) = delete;
   HttpDownloadPackage& operator=(const HttpDownloadPackage&) = delete;
@@ -89,7 +91,8 @@ class HttpDownloadPackage {
   std::filesystem::path m_DataFolder;
   DownloadLimits m_Limits;
   PackageStore m_Store;
-  DownloadClock::time_point m_Deadline;  // of the whole download; the worker's
+  const MonotonicClock& m_Clock;
+  std::chrono::nanoseconds m_Deadline{};  // of the whole download; the worker's
   std::atomic<bool> m_Switched{false};
   PackageConfig m_Config;  // written by the worker before the state becomes File
   std::vector<std::unique_ptr<HttpDownloadItem>> m_ls_HttpDownloadItem;  // likewise

@@ -15,6 +15,7 @@ struct Transfer {
   const HttpGet::Sink* sink = nullptr;
   const HttpGet::LengthKnown* lengthKnown = nullptr;
   const std::atomic<bool>* abort = nullptr;
+  const MonotonicClock* clock = nullptr;
   std::optional<TransferPace> pace;
   TransferPace::Verdict verdict = TransferPace::Verdict::Go;
   int64_t maxBytes = -1;
@@ -53,7 +54,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto& t = *static_cast<Transfer*>(user);
   if (t.abort && t.abort->load()) return 1;
-  t.verdict = t.pace->Check(DownloadClock::Now(), t.received);
+  t.verdict = t.pace->Check(t.clock->Now(), t.received);
   return t.verdict == TransferPace::Verdict::Go ? 0 : 1;
 }
 
@@ -70,7 +71,7 @@ struct CurlDeleter {
 }  // namespace
 
 HttpGetResult HttpGet::Fetch(const std::string& url, const Sink& sink, const LengthKnown& lengthKnown,
-                             const Limits& limits, const std::atomic<bool>* abort) {
+                             const Limits& limits, const MonotonicClock& clock, const std::atomic<bool>* abort) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
@@ -85,8 +86,9 @@ HttpGetResult HttpGet::Fetch(const std::string& url, const Sink& sink, const Len
   t.sink = &sink;
   t.lengthKnown = &lengthKnown;
   t.abort = abort;
+  t.clock = &clock;
   t.maxBytes = limits.maxBytes;
-  t.pace.emplace(limits.pace, DownloadClock::Now());
+  t.pace.emplace(limits.pace, clock.Now());
 
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());

@@ -5,11 +5,13 @@
 // (announced or not), a rate under the minimum over a window, a passed deadline, or
 // when the abort flag is raised.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 
+#include "framework/MonotonicClock.h"
 #include "services/download/DownloadLimits.h"
 #include "services/download/TransferPace.h"
 
@@ -37,15 +39,17 @@ class HttpGet {
 
     // The configured connect time-out and rate with this byte limit and deadline.
     static Limits From(const DownloadLimits& limits, int64_t maxBytes,
-                       DownloadClock::time_point deadline = DownloadClock::time_point::max()) {
+                       std::chrono::nanoseconds deadline = std::chrono::nanoseconds::max()) {
       return {maxBytes, limits.connectTimeoutSeconds, {limits.minBytesPerSecond, limits.rateWindow, deadline}};
     }
   };
 
   HttpGet() = delete;
 
+  // The rate and the deadline are measured on clock.
   static HttpGetResult Fetch(const std::string& url, const Sink& sink, const LengthKnown& lengthKnown,
-                             const Limits& limits, const std::atomic<bool>* abort = nullptr);
+                             const Limits& limits, const MonotonicClock& clock,
+                             const std::atomic<bool>* abort = nullptr);
 };
 
 }  // namespace Corvane

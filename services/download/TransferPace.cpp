@@ -2,9 +2,9 @@
 
 namespace Corvane {
 
-TransferPace::TransferPace(const Rule& rule, DownloadClock::time_point start) : m_Rule(rule), m_WindowStart(start) {}
+TransferPace::TransferPace(const Rule& rule, std::chrono::nanoseconds start) : m_Rule(rule), m_WindowStart(start) {}
 
-TransferPace::Verdict TransferPace::Check(DownloadClock::time_point now, int64_t received) {
+TransferPace::Verdict TransferPace::Check(std::chrono::nanoseconds now, int64_t received) {
   if (m_Verdict != Verdict::Go) return m_Verdict;
   if (now >= m_Rule.deadline) return m_Verdict = Verdict::PastDeadline;
   if (m_Rule.minBytesPerSecond <= 0 || m_Rule.window.count() <= 0) return m_Verdict;

@@ -71,6 +71,7 @@ TEST_F(DeterminismTest, CatchUpAtEveryPaceMatchesNormalPacing) {
   for (const auto& chunks : schedules) {
     FakeKcpPeer peer;
     ServerPlayer player(&peer);
+    player.SetWorldHost(&IWorldHost::Silent());
     player.Init();
     ASSERT_TRUE(player.Load(data.m_startgame_data()));
     player.Play();
@@ -110,6 +111,7 @@ TEST_F(DeterminismTest, TheHashSeesTheSeedAndTheInput) {
   ASSERT_TRUE(data.ParseFromString(a.replayBytes));
   data.mutable_list_frame()->DeleteSubrange(3, 1);
   ReplayPlayer replay;
+  replay.SetWorldHost(&IWorldHost::Silent());
   replay.Init();
   ASSERT_TRUE(replay.Load(data));
   replay.SetFrameTurn(static_cast<int>(data.end_frameid()));

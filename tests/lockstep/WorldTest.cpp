@@ -66,6 +66,30 @@ TEST(WorldBaseTest, FrameCommandsFireInFrameOrderWithTheFrame) {
   EXPECT_EQ(fired, (std::vector<std::string>{"100/1/9", "102/2/9", "100/2/9"}));
 }
 
+TEST(WorldBaseTest, RemovedListenersNoLongerFireAndTheOthersStay) {
+  PlainWorld world;
+  world.Init();
+  world.Load(Players({{0, 1}}));
+  std::vector<std::string> fired;
+  const WorldBase::InputPool::Action inputA = [&](const Command*, const Frame*) { fired.push_back("input a"); };
+  const WorldBase::InputPool::Action inputB = [&](const Command*, const Frame*) { fired.push_back("input b"); };
+  const WorldBase::GamePool::Action game = [&](const GameCommand*, void*) { fired.push_back("game"); };
+  world.AddEvent_Input(100, inputA);
+  world.AddEvent_Input(100, inputB);
+  world.AddEvent_Game(7, game);
+  world.RemoveEvent_Input(100, inputA);
+  world.RemoveEvent_Input(101, inputB);  // another type: nothing
+  world.RemoveEvent_Game(7, game);
+  Command cmd;
+  cmd.set_command_type(100);
+  cmd.set_command_sender(1);
+  world.HandleCommand(cmd);
+  GameCommand gc;
+  gc.Command_Type = static_cast<EGameCommand_Type>(7);
+  world.HandleGameCommand(gc);
+  EXPECT_EQ(fired, std::vector<std::string>{"input b"});
+}
+
 GameCommand Cmd(EGameCommand_Type type, std::vector<int> ints, std::vector<float> floats) {
   GameCommand cmd;
   cmd.Command_Type = type;

@@ -2,7 +2,9 @@
 // UDP socket that plays the frame server.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,7 @@
 #include "net/KcpDatagram.h"
 #include "net/NetConstants.h"
 #include "platform/kcp/ikcp.h"
-#include "tests/net_kcp/FakeKcpClock.h"
+#include "tests/support/FakeClock.h"
 
 namespace Corvane {
 namespace {
@@ -80,7 +82,8 @@ class ServerKcp {
 
 class KServiceTest : public ::testing::Test {
  protected:
-  KServiceTest() : service(clock) {
+  explicit KServiceTest(std::chrono::milliseconds start = std::chrono::milliseconds(5000))
+      : clock(start), service(clock) {
     server.Bind(IPEndPoint("127.0.0.1", 0));
     stranger.Bind(IPEndPoint("127.0.0.1", 0));
   }
@@ -93,8 +96,8 @@ class KServiceTest : public ::testing::Test {
 
   IPEndPoint ClientAddress() const { return IPEndPoint("127.0.0.1", service.LocalEndPoint().Port()); }
 
-  void Tick(std::uint64_t ms = 1) {
-    clock.Advance(ms);
+  void Tick(int ms = 1) {
+    clock.Advance(std::chrono::milliseconds(ms));
     service.Update();
   }
 
@@ -111,7 +114,7 @@ class KServiceTest : public ::testing::Test {
     return channel;
   }
 
-  Testing::FakeKcpClock clock{5000};
+  Testing::FakeClock clock;
   KService service;
   UdpSocket server, stranger;
   std::vector<std::string> received;
@@ -260,9 +263,23 @@ TEST_F(KServiceTest, TenSecondsOfSilenceKeepTheChannelOneMoreMillisecondDropsIt)
   EXPECT_EQ(fin[0], Datagram({3}, {channel->LocalConn(), kServerId, 0}));
 }
 
-TEST_F(KServiceTest, AReceivedMessageResetsTheSilenceLimitAcrossTheClockWrap) {
-  // Start 3 s before the 32-bit millisecond clock wraps.
-  clock.Set(5000 + 0xffffffffull - 3000);
+// Both 32-bit millisecond counts wrap: the service's time since it was made, and the
+// clock's own reading with the service made just before it wraps.
+struct WrapCase {
+  const char* name;
+  std::chrono::milliseconds clockStart;  // when the service is made
+  std::chrono::milliseconds before;      // passed before the channel connects
+};
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+
+class KServiceWrapTest : public KServiceTest, public ::testing::WithParamInterface<WrapCase> {
+ protected:
+  KServiceWrapTest() : KServiceTest(GetParam().clockStart) {}
+};
+
+TEST_P(KServiceWrapTest, AReceivedMessageResetsTheSilenceLimitAcrossTheWrap) {
+  const WrapCase& c = GetParam();
+  clock.Advance(c.before);
   service.Update();
   auto channel = ConnectAndAccept();
   ServerKcp kcp(server, ClientAddress(), channel->LocalConn());
@@ -275,9 +292,18 @@ TEST_F(KServiceTest, AReceivedMessageResetsTheSilenceLimitAcrossTheClockWrap) {
     kcp.Send("ping");
   }
   EXPECT_TRUE(channel->IsConnected());
-  EXPECT_LT(service.TimeNow(), 40000u);  // it did wrap
+  // The time since the service was made, modulo 2^32.
+  EXPECT_EQ(service.TimeNow(), static_cast<std::uint32_t>(c.before.count() + 1 + 32000));
   EXPECT_EQ(received.size(), 7u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Wraps, KServiceWrapTest,
+    ::testing::Values(WrapCase{"ServiceTime", std::chrono::milliseconds(5000),
+                               std::chrono::milliseconds(0xffffffffll - 3000)},
+                      WrapCase{"ClockReading", std::chrono::milliseconds(0xffffffffll - 3000),
+                               std::chrono::milliseconds(0)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KServiceTest, SendsBeyondTwoThousandFortyEightWaitingSegmentsAreDropped) {
   auto channel = ConnectAndAccept();

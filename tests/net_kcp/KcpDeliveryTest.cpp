@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@
 #include "net/NetConstants.h"
 #include "platform/kcp/ikcp.h"
 #include "tests/framework_utils/ConsoleRecorder.h"
-#include "tests/net_kcp/FakeKcpClock.h"
+#include "tests/support/FakeClock.h"
 #include "tools/testframeserver/FaultProxy.h"
 
 namespace Corvane {
@@ -45,14 +46,14 @@ class KcpLinkTest : public ::testing::TestWithParam<FaultSettings> {
         client(clock) {}
 
   void Tick() {
-    clock.Advance(1);
+    clock.Advance(std::chrono::milliseconds(1));
     client.Update();
     proxy.Poll(clock.NowMs());
     server.Update();
     proxy.Poll(clock.NowMs());
   }
 
-  Testing::FakeKcpClock clock{100};
+  Testing::FakeClock clock{std::chrono::milliseconds(100)};
   std::vector<std::shared_ptr<KChannel>> accepted;
   std::vector<std::string> atServer, atClient;
   KService server;
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Links, KcpLinkTest,
                                            FaultSettings{0.2, 3, 0.3, false, 3}));
 
 TEST(KServiceServerModeTest, AcceptedChannelsCountFromOneThousandAndOne) {
-  Testing::FakeKcpClock clock;
+  Testing::FakeClock clock;
   std::vector<std::uint32_t> ids;
   KService server(
       IPEndPoint("127.0.0.1", 0),
@@ -118,7 +119,7 @@ TEST(KServiceServerModeTest, AcceptedChannelsCountFromOneThousandAndOne) {
   auto a = client.ConnectChannel(IPEndPoint("127.0.0.1", server.LocalEndPoint().Port()));
   auto b = client.ConnectChannel(IPEndPoint("127.0.0.1", server.LocalEndPoint().Port()));
   for (int ms = 0; ms < 5; ++ms) {
-    clock.Advance(1);
+    clock.Advance(std::chrono::milliseconds(1));
     server.Update();
     client.Update();
   }
@@ -129,7 +130,7 @@ TEST(KServiceServerModeTest, AcceptedChannelsCountFromOneThousandAndOne) {
 }
 
 TEST(KServiceServerModeTest, AnAckSentToAnAcceptedChannelChangesNothing) {
-  Testing::FakeKcpClock clock;
+  Testing::FakeClock clock;
   std::vector<std::shared_ptr<KChannel>> accepted;
   KService server(
       IPEndPoint("127.0.0.1", 0),
@@ -139,12 +140,12 @@ TEST(KServiceServerModeTest, AnAckSentToAnAcceptedChannelChangesNothing) {
   const IPEndPoint to("127.0.0.1", server.LocalEndPoint().Port());
   const char syn[5] = {1, 0x10, 0x27, 0, 0};  // id 10000
   client.SendTo(syn, sizeof(syn), to);
-  clock.Advance(1);
+  clock.Advance(std::chrono::milliseconds(1));
   server.Update();
   ASSERT_EQ(accepted.size(), 1u);
   const char ack[9] = {2, 0x0f, 0x27, 0, 0, static_cast<char>(0xe9), 0x03, 0, 0};  // 9999 -> 1001
   client.SendTo(ack, sizeof(ack), to);
-  clock.Advance(1);
+  clock.Advance(std::chrono::milliseconds(1));
   server.Update();
   EXPECT_EQ(accepted[0]->LocalConn(), 1001u);
   EXPECT_EQ(accepted[0]->RemoteConn(), 10000u);
@@ -163,7 +164,7 @@ TEST(KServiceServerModeTest, ASynFloodStopsAtTheHalfOpenCapAndARealClientGetsInL
                          [](const ConsoleRecord& r) { return r.text.find("SYNs") != std::string::npos; });
   };
   constexpr std::size_t cap = 16;
-  Testing::FakeKcpClock clock;
+  Testing::FakeClock clock{std::chrono::milliseconds(0)};  // the check below counts from 0
   KService server(IPEndPoint("127.0.0.1", 0), [](const std::shared_ptr<AChannel>&) {}, clock);
   server.MaxHalfOpen(cap);
   UdpSocket victim;
@@ -200,7 +201,7 @@ TEST(KServiceServerModeTest, ASynFloodStopsAtTheHalfOpenCapAndARealClientGetsInL
       client = std::make_unique<KService>(clock);
       channel = client->ConnectChannel(IPEndPoint("127.0.0.1", server.LocalEndPoint().Port()));
     }
-    clock.Advance(1);
+    clock.Advance(std::chrono::milliseconds(1));
     server.Update();
     if (client) client->Update();
     drainVictim();

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "net/KcpNetWorkManager.h"
+#include "protocol/MsgBase.h"
 #include "protocol/Messages.h"
 #include "tests/net_tcp/LobbyClientFixture.h"
+#include "tests/support/FakeClock.h"
 #include "tools/testframeserver/TestFrameServerHost.h"
 
 namespace Corvane {
@@ -33,10 +35,9 @@ class KcpManagerPingTest : public ::testing::Test {
  protected:
   void SetUp() override { server = std::make_unique<TestFrameServerHost>(ServerSettings()); }
 
-  // A manager on its own clock of ticks; connected to the server when asked.
+  // A manager on the steady clock; connected to the server when asked.
   std::unique_ptr<KcpNetWorkManager> Manager(bool connect) {
     auto net = std::make_unique<KcpNetWorkManager>();
-    net->SetTicksClock([this] { return ticks.load(); });
     net->Init();
     if (connect) net->StartConnect("127.0.0.1", server->EndPoint().Port(), "device-1");
     return net;
@@ -56,7 +57,6 @@ class KcpManagerPingTest : public ::testing::Test {
   }
 
   std::unique_ptr<TestFrameServerHost> server;
-  std::atomic<int64_t> ticks{1'000'000'000};
 };
 
 TEST_F(KcpManagerPingTest, PingsOncePerSecondOfScaledTimeAndAtMostOncePerUpdate) {
@@ -75,7 +75,9 @@ TEST_F(KcpManagerPingTest, PingsOncePerSecondOfScaledTimeAndAtMostOncePerUpdate)
   };
   for (const Case& c : cases) {
     auto net = Manager(c.connect);
-    if (c.connect) ASSERT_TRUE(Until(*net, [&] { return net->IsChannelConnected(); })) << c.name;
+    if (c.connect) {
+      ASSERT_TRUE(Until(*net, [&] { return net->IsChannelConnected(); })) << c.name;
+    }
     const uint32_t before = PingsAtServer();
     for (float step : c.steps) net->Update(step, step);
     Until(*net, [&] { return PingsAtServer() - before >= c.pings; }, 3s);
@@ -85,7 +87,15 @@ TEST_F(KcpManagerPingTest, PingsOncePerSecondOfScaledTimeAndAtMostOncePerUpdate)
   }
 }
 
-TEST_F(KcpManagerPingTest, TheEchoSetsTheDelayAndTheLastActiveTime) {
+// The echo handler, which the manager's message pool calls, opened for the table below.
+struct EchoedManager : KcpNetWorkManager {
+  using KcpNetWorkManager::KcpNetWorkManager;
+  using NetWorkManagerBase::Ping_Msg_Act;
+};
+
+// The delay is the whole milliseconds between the echo's stamp and its arrival, read
+// on the manager's own clock; an echo stamped in the future gives 0.
+TEST(KcpManagerPingEcho, SetsTheDelayFromTheStampAndTheLastActiveTime) {
   struct Case {
     const char* name;
     int64_t ticksUntilEcho;  // 10,000 to the millisecond
@@ -96,21 +106,37 @@ TEST_F(KcpManagerPingTest, TheEchoSetsTheDelayAndTheLastActiveTime) {
       {"under a millisecond", 9'999, 0},
       {"an echo from the future", -50'000, 0},
   };
+  Testing::FakeClock clock{100s};
+  EchoedManager net(clock);
+  for (const Case& c : cases) {
+    net.GameDelay().SetValue(999);
+    const auto before = system_clock::now();
+    Ping_Msg echo;
+    if (c.ticksUntilEcho >= 0) {
+      echo.set_time(net.NowTicks());
+      clock.Advance(nanoseconds(c.ticksUntilEcho * 100));
+    } else {  // the clock never goes back: the stamp lies ahead instead
+      echo.set_time(net.NowTicks() - c.ticksUntilEcho);
+    }
+    auto msg = MsgBase::CreateMsgBase(100u, echo);
+    net.Ping_Msg_Act(msg.get(), nullptr);
+    EXPECT_EQ(static_cast<uint32_t>(net.GameDelay()), c.delay) << c.name;
+    EXPECT_GE(net.LastActiveTime(), before) << c.name;
+  }
+}
+
+TEST_F(KcpManagerPingTest, AnEchoOverTheLinkSetsTheDelay) {
   auto net = Manager(true);
   ASSERT_TRUE(Until(*net, [&] { return net->IsChannelConnected(); }));
   int echoes = 0;
   net->EventMsgPool().AddEvent(100, Listener([&](MsgBase*) { ++echoes; }));
-  for (const Case& c : cases) {
-    net->GameDelay().SetValue(999);
-    const auto sent = system_clock::now();
-    std::this_thread::sleep_for(2ms);
-    net->Ping_Msg_Send();
-    ticks += c.ticksUntilEcho;  // before the echo is fired
-    const int expected = echoes + 1;
-    ASSERT_TRUE(Until(*net, [&] { return echoes == expected; })) << c.name;
-    EXPECT_EQ(static_cast<uint32_t>(net->GameDelay()), c.delay) << c.name;
-    EXPECT_GT(net->LastActiveTime(), sent) << c.name;
-  }
+  net->GameDelay().SetValue(999);
+  const auto sent = system_clock::now();
+  std::this_thread::sleep_for(2ms);
+  net->Ping_Msg_Send();
+  ASSERT_TRUE(Until(*net, [&] { return echoes == 1; }));
+  EXPECT_LT(static_cast<uint32_t>(net->GameDelay()), 999u);  // a loopback round trip
+  EXPECT_GT(net->LastActiveTime(), sent);
   net->Shutdown();
 }
 

@@ -18,7 +18,7 @@
 #include "protocol/proto/common.pb.h"
 #include "protocol/proto/lockstep.pb.h"
 #include "protocol/proto/room.pb.h"
-#include "tests/net_kcp/FakeKcpClock.h"
+#include "tests/support/FakeClock.h"
 
 namespace Corvane {
 namespace {
@@ -195,14 +195,14 @@ TEST_F(KcpPeerTest, ConnectKeepsALiveChannelAndDisconnectLetsANewOneBegin) {
 }
 
 TEST(KcpPeerClockTest, ConnectAfterTheHandshakeTimedOutStartsANewChannel) {
-  Testing::FakeKcpClock clock;
+  Testing::FakeClock clock;
   UdpSocket silent;
   silent.Bind(IPEndPoint("127.0.0.1", 0));
-  KcpPeer peer;
-  peer.Init(clock);
+  KcpPeer peer(clock);
+  peer.Init();
   peer.Connect(silent.LocalEndPoint());
   auto first = peer.KChannel();
-  clock.Advance(10001);
+  clock.Advance(std::chrono::milliseconds(10001));
   for (int i = 0; i < 5000 && !first->IsDisposed(); ++i) std::this_thread::sleep_for(1ms);
   ASSERT_TRUE(first->IsDisposed());
   EXPECT_TRUE(first->IsTimedOut());

@@ -43,20 +43,23 @@ constexpr uint32_t kGameOverEvent = 100;
 constexpr uint32_t kSeatA = 1001, kSeatB = 1002, kComputer = 1003;
 
 // The steady clock, plus whatever a test skipped ahead.
-class SkippingClock final : public KcpClock {
+class SkippingClock final : public MonotonicClock {
  public:
-  std::uint64_t NowMs() const override { return KcpClock::Steady().NowMs() + m_Skipped.load(); }
-  void Skip(std::uint64_t ms) { m_Skipped += ms; }
+  std::chrono::nanoseconds Now() const override {
+    return MonotonicClock::Steady().Now() + std::chrono::milliseconds(m_Skipped.load());
+  }
+  void Skip(std::uint64_t ms) { m_Skipped += static_cast<std::int64_t>(ms); }
 
  private:
-  std::atomic<std::uint64_t> m_Skipped{0};
+  std::atomic<std::int64_t> m_Skipped{0};
 };
 
 // One client: its lobby link, its frame-server link and its match player, glued as
 // the hot-fix module and the game procedure glue them.
 class OnlineClient {
  public:
-  OnlineClient(int lobbyPort, uint32_t uid, const KcpClock& clock) : m_Lobby(lobbyPort), m_Uid(uid) {
+  OnlineClient(int lobbyPort, uint32_t uid, const MonotonicClock& clock)
+      : m_Lobby(lobbyPort), m_Uid(uid), m_Net(clock) {
     auto& tcp = m_Lobby.Manager;
     tcp.EventMsgPool().AddEvent(202, Listener([this](MsgBase*) { greeted = true; }));
     tcp.EventMsgPool().AddEvent(304, Listener([this](MsgBase*) {
@@ -69,7 +72,6 @@ class OnlineClient {
     }));
     tcp.EventMsgPool().AddEvent(309, Listener([this](MsgBase*) { uploaded = true; }));
 
-    m_Net.SetKcpClock(&clock);
     m_Net.Init();
     m_Net.EventMsgPool().AddEvent(206, Listener([this](MsgBase* m) {
       if (auto res = m->Deserialize<PLogin_Res>()) loggedIn = res->m_result() == 1;

@@ -2,6 +2,7 @@
 // speaking through client-mode services.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "protocol/MsgBase.h"
 #include "protocol/proto/lockstep.pb.h"
 #include "protocol/proto/room.pb.h"
-#include "tests/net_kcp/FakeKcpClock.h"
+#include "tests/support/FakeClock.h"
 #include "tools/testframeserver/TestFrameServer.h"
 
 namespace Corvane {
@@ -52,7 +53,7 @@ class TestFrameServerRules : public ::testing::Test {
 
   void Run(int ms) {
     for (int i = 0; i < ms; ++i) {
-      clock.Advance(1);
+      clock.Advance(std::chrono::milliseconds(1));
       client.Update();
       server.Update();
     }
@@ -64,7 +65,7 @@ class TestFrameServerRules : public ::testing::Test {
     Send(player, NetMsgEnum::GameReady_Req, req);
   }
 
-  Testing::FakeKcpClock clock{1000};
+  Testing::FakeClock clock{std::chrono::milliseconds(1000)};
   TestFrameServer server;
   KService client;
   std::vector<std::shared_ptr<KChannel>> players;

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "framework/MonotonicClock.h"
 #include "lockstep/TriggerManager.h"
 #include "net/JuHuaWindowDouble.h"
 #include "net/TcpNetWorkManager.h"
@@ -25,7 +26,8 @@ class LobbyClient {
  public:
   static constexpr float FrameSeconds = 1.0f / 30.0f;
 
-  explicit LobbyClient(int port) {
+  // clock: the manager's (pings, silence limit, connect time-out).
+  explicit LobbyClient(int port, const MonotonicClock& clock = MonotonicClock::Steady()) : Manager(clock) {
     m_Config->ServerIp = "127.0.0.1";
     m_Config->ServerPort = std::to_string(port);
     Manager.SetGameConfigSource([this] { return m_Config; });

@@ -2,10 +2,13 @@
 // lobby server, every frame of which the server writes in three parts.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "protocol/Messages.h"
 #include "tests/net_tcp/LobbyClientFixture.h"
+#include "tests/support/FakeClock.h"
 
 namespace Corvane {
 namespace {
@@ -117,9 +120,18 @@ TEST(LobbyConversation, VersionLoginMatchingRoomSettlementAndReplayUpload) {
 }
 
 TEST(LobbyConversation, TheServerStopsByItself) {
+  Testing::FakeClock clock;
   TestLobbyServerSettings settings;
   settings.maxRunMs = 50;
-  TestLobbyServer server(settings);
+  TestLobbyServer server(settings, clock);
+  // Once a client is open on the server its run has begun.
+  Testing::LobbyClient client(server.Port());
+  ASSERT_TRUE(client.Connect());
+  ASSERT_TRUE(Testing::WaitUntil([&] { return server.OpenConnections() == 1; }));
+  clock.Advance(std::chrono::milliseconds(49));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // turns a millisecond short of the end
+  EXPECT_FALSE(server.IsStopped());
+  clock.Advance(std::chrono::milliseconds(1));
   EXPECT_TRUE(Testing::WaitUntil([&] { return server.IsStopped(); }));
 }
 

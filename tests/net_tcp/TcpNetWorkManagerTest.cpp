@@ -12,6 +12,7 @@
 #include "framework/ModuleRegistry.h"
 #include "protocol/Messages.h"
 #include "tests/net_tcp/LobbyClientFixture.h"
+#include "tests/support/FakeClock.h"
 
 namespace Corvane {
 namespace {
@@ -28,10 +29,10 @@ MsgBase::Handle Received(uint32_t id, const google::protobuf::Message& body) {
 }
 
 TEST(NetWorkManagerBase, APingAnswerSetsTheDelayInWholeMilliseconds) {
-  TcpNetWorkManager manager;
+  Testing::FakeClock clock{std::chrono::seconds(100)};
+  TcpNetWorkManager manager(clock);
   manager.Init();
-  static constexpr int64_t now = 1'000'000'000;
-  manager.SetTicksClock([] { return now; });
+  constexpr int64_t now = 1'000'000'000;  // the clock's 100 s in ticks of 100 ns
   struct Case {
     int64_t sentAgo;  // ticks of 100 ns
     uint32_t delay;
@@ -53,7 +54,8 @@ class TcpNetWorkManagerTest : public ::testing::Test {
     s.maxRunMs = 60000;
     return s;
   }()};
-  LobbyClient client{server.Port()};
+  Testing::FakeClock clock;
+  LobbyClient client{server.Port(), clock};
 
   // Connected on both ends, so work given to the server reaches this client, and the
   // lobby's greeting (202) handled, so no case mistakes it for an answer.
@@ -147,8 +149,6 @@ TEST_F(TcpNetWorkManagerTest, MessagesOfOneFrameFireInArrivalOrder) {
   EXPECT_EQ(fired, (std::vector<uint32_t>{201, 103, 1709}));
 }
 
-constexpr int64_t kTicksPerSecond = 10'000'000;
-
 bool IsPing(std::span<const uint8_t> frame) { return frame.size() >= 4 && frame[0] == 100 && frame[1] == 0; }
 
 // A lobby that accepts and then never sends: with pinging on, the link is dropped at
@@ -162,9 +162,8 @@ TEST(TcpNetWorkManager, ALobbyThatNeverAnswersIsDroppedAfterTheSilenceLimitAndRe
   for (const Case c : {Case{std::nullopt, 4}, Case{std::chrono::seconds(7), 3}, Case{std::chrono::seconds(10), 3}}) {
     const std::string name = c.limit ? std::to_string(c.limit->count()) + " ms" : "default";
     Testing::LoopbackListener silent;
-    LobbyClient client(silent.Port());
-    int64_t now = 0;
-    client.Manager.SetTicksClock([&] { return now; });
+    Testing::FakeClock clock;
+    LobbyClient client(silent.Port(), clock);
     if (c.limit) client.Manager.SilenceLimit(*c.limit);
     client.Manager.IsAutoPing(true);
     ASSERT_TRUE(client.Connect()) << name;
@@ -174,7 +173,7 @@ TEST(TcpNetWorkManager, ALobbyThatNeverAnswersIsDroppedAfterTheSilenceLimitAndRe
     client.Manager.TcpPeer()->OnConnecting.Add([&] { ++connects; });
 
     int check = 1;
-    for (; check <= 10 && client.Manager.TcpPeer()->IsConnected(); ++check, now += 5 * kTicksPerSecond) {
+    for (; check <= 10 && client.Manager.TcpPeer()->IsConnected(); ++check, clock.Advance(std::chrono::seconds(5))) {
       client.Manager.CheckPing(nullptr, nullptr);
     }
     ASSERT_EQ(client.Manager.TcpPeer()->EPeerState(), EPeerState::EDisConnect) << name;
@@ -186,14 +185,12 @@ TEST(TcpNetWorkManager, ALobbyThatNeverAnswersIsDroppedAfterTheSilenceLimitAndRe
 }
 
 TEST_F(TcpNetWorkManagerTest, ALobbyThatAnswersItsPingsStaysConnected) {
-  int64_t now = 0;
-  client.Manager.SetTicksClock([&] { return now; });
   client.Manager.IsAutoPing(true);
   ASSERT_TRUE(Connect());
   int pings = 0, answers = 0;
   client.Manager.TcpPeer()->OnSocketSend.Add([&](std::span<const uint8_t> f) { pings += IsPing(f) ? 1 : 0; });
   client.Manager.EventMsgPool().AddEvent(100, Listener([&](MsgBase*) { ++answers; }));
-  for (int check = 0; check < 12; ++check, now += 5 * kTicksPerSecond) {
+  for (int check = 0; check < 12; ++check, clock.Advance(std::chrono::seconds(5))) {
     client.Manager.CheckPing(nullptr, nullptr);
     ASSERT_TRUE(client.FramesUntil([&] { return answers == pings; }, 1000)) << "check " << check;
     EXPECT_TRUE(client.Manager.TcpPeer()->IsConnected()) << "check " << check;

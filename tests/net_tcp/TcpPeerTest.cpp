@@ -12,6 +12,7 @@
 #include "protocol/Messages.h"
 #include "tests/framework_utils/ConsoleRecorder.h"
 #include "tests/net_tcp/LoopbackListener.h"
+#include "tests/support/FakeClock.h"
 
 namespace Corvane {
 namespace {
@@ -54,7 +55,8 @@ class TcpPeerTest : public ::testing::Test {
   }
 
   LoopbackListener listener;
-  TcpPeer peer;
+  Testing::FakeClock clock;
+  TcpPeer peer{clock};
   std::mutex mutex;
   std::vector<Bytes> received;
   std::vector<std::string> errors;
@@ -206,8 +208,11 @@ TEST_F(TcpPeerTest, AConnectThatNeverCompletesTimesOut) {
     ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     fillers.push_back(c);
   }
-  peer.ConnectTimeOut(std::chrono::milliseconds(50));
   peer.Connect("127.0.0.1", ntohs(addr.sin_port));
+  clock.Advance(peer.ConnectTimeOut() - std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the send worker looks at it meanwhile
+  EXPECT_TRUE(peer.IsConnecting());
+  clock.Advance(std::chrono::milliseconds(1));
   EXPECT_TRUE(WaitUntil([&] { return peer.EPeerState() == EPeerState::EDisConnect; }));
   EXPECT_FALSE(peer.IsConnected());
   for (int c : fillers) ::close(c);

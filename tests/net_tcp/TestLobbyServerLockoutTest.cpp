@@ -1,6 +1,6 @@
 // The test lobby against clients that would lock it: one that never reads what it
-// asked for, and connections that never say anything. Short configured time-outs
-// keep each case to a few seconds.
+// asked for, and connections that never say anything. The lobby runs on the test's
+// clock, so its time-outs pass without waiting.
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
@@ -17,6 +17,7 @@
 #include "protocol/Messages.h"
 #include "protocol/MsgBase.h"
 #include "tests/net_tcp/LobbyClientFixture.h"
+#include "tests/support/FakeClock.h"
 
 namespace Corvane {
 namespace {
@@ -142,25 +143,37 @@ class StalledClient : public ::testing::TestWithParam<StalledCase> {};
 
 TEST_P(StalledClient, DoesNotHoldUpAnotherClientAndTheServerEndsOnTime) {
   const StalledCase& c = GetParam();
+  Testing::FakeClock clock;
   TestLobbyServerSettings settings;
   settings.maxRunMs = 3000;
   settings.maxQueuedBytes = c.maxQueuedBytes;
   settings.stuckMs = c.stuckMs;
-  TestLobbyServer server(settings);
+  TestLobbyServer server(settings, clock);
 
   RawClient stalled(server.Port(), 4096);
   ASSERT_TRUE(stalled.IsConnected());
   ASSERT_TRUE(WaitUntil([&] { return server.OpenConnections() == 1; }));
   // Far more echoes than the kernel's buffers between the two hold.
-  EXPECT_GT(stalled.FloodWithoutReading(8 << 20, 800ms), 0u);
+  const std::size_t pings = stalled.FloodWithoutReading(8 << 20, 800ms) / Pings(1).size();
+  EXPECT_GT(pings, 0u);
+  // Its queue may move until the server has read the whole flood (or dropped it);
+  // from then on the stalled client's bytes only wait.
+  const auto floodRead = [&] { return server.OpenConnections() == 0 || server.ReceivedIds().size() >= pings; };
+  for (int i = 0; i < 1000 && !floodRead(); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(floodRead());
+  clock.Advance(300ms);
 
   if (c.dropped) {
     EXPECT_TRUE(WaitUntil([&] { return server.OpenConnections() == 0; }, 2s));
   }
 
   ExpectConversation(server, c.dropped ? 1 : 2);
-  // The run time holds whatever the stalled client does (a generous bound past it).
-  EXPECT_TRUE(WaitUntil([&] { return server.IsStopped(); }, 6s));
+  // The run time holds whatever the stalled client does.
+  clock.Advance(2699ms);
+  std::this_thread::sleep_for(20ms);  // turns of the server a millisecond short of it
+  EXPECT_FALSE(server.IsStopped());
+  clock.Advance(1ms);
+  EXPECT_TRUE(WaitUntil([&] { return server.IsStopped(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StalledClient,
@@ -170,10 +183,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StalledClient,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SilentClients, AreDroppedAfterTheIdleTimeSoANewClientIsServed) {
+  Testing::FakeClock clock;
   TestLobbyServerSettings settings;
   settings.maxRunMs = 20000;
   settings.idleMs = 300;
-  TestLobbyServer server(settings);
+  TestLobbyServer server(settings, clock);
 
   // Fifteen silent connections and one that keeps talking fill the sixteen places.
   std::vector<std::unique_ptr<RawClient>> silent;
@@ -183,12 +197,13 @@ TEST(SilentClients, AreDroppedAfterTheIdleTimeSoANewClientIsServed) {
   RawClient refused(server.Port());
   EXPECT_TRUE(LoopbackListener::SeesEnd(refused.Fd(), 5000));
 
-  // The talker outlives the idle time; the silent ones do not.
-  for (int i = 0; i < 200 && server.OpenConnections() > 1; ++i) {
-    ASSERT_TRUE(talker.PingEchoed());
-    std::this_thread::sleep_for(20ms);
-  }
-  ASSERT_EQ(server.OpenConnections(), 1);
+  // The talker is heard from a millisecond before the idle time runs out, so it
+  // outlives it; the silent ones do not.
+  clock.Advance(299ms);
+  ASSERT_TRUE(talker.PingEchoed());
+  EXPECT_EQ(server.OpenConnections(), 16);
+  clock.Advance(1ms);
+  ASSERT_TRUE(WaitUntil([&] { return server.OpenConnections() == 1; }));
   for (auto& s : silent) EXPECT_TRUE(s->SeesEndAfterGreeting());
   EXPECT_TRUE(talker.PingEchoed());
 

@@ -17,9 +17,10 @@
 #include "services/download/PackageVerifier.h"
 #include "services/download/TransferPace.h"
 #include "PackageServer.h"
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Corvane;
+using Corvane::Testing::TempFolder;
 
 namespace {
 
@@ -42,7 +43,7 @@ class Download : public ::testing::Test {
   void TearDown() override { Host::LogConsole::Instance().SetEcho(true); }
 
   std::unique_ptr<HttpDownloadPackage> Package(const DownloadLimits& limits = {}) {
-    return std::make_unique<HttpDownloadPackage>(server.BaseUrl(), kConfig, server.PublicKey(), data.path, limits);
+    return std::make_unique<HttpDownloadPackage>(server.BaseUrl(), kConfig, server.PublicKey(), data.Path(), limits);
   }
   // Runs frames until the download ends either way (a guard against a hang only).
   void RunToEnd(HttpDownloadPackage& package) {
@@ -53,20 +54,20 @@ class Download : public ::testing::Test {
     }
     engine.Driver().Step(0.016f);
   }
-  std::string Stored(const std::string& name) const { return TempFolder::Read(data.path / name); }
-  void Store(const std::string& name, const std::string& body) const { TempFolder::Write(data.path / name, body); }
-  bool Exists(const std::string& name) const { return std::filesystem::exists(data.path / name); }
+  std::string Stored(const std::string& name) const { return Testing::ReadText(data.Path() / name); }
+  void Store(const std::string& name, const std::string& body) const { Testing::WriteText(data.Path() / name, body); }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(data.Path() / name); }
   // Every file and folder under the data folder, with the content of the files.
   std::map<std::string, std::string> Listing() const {
     std::map<std::string, std::string> all;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path)) {
-      const auto name = entry.path().lexically_relative(data.path).string();
-      all[name] = entry.is_regular_file() ? TempFolder::Read(entry.path()) : "<folder>";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+      const auto name = entry.path().lexically_relative(data.Path()).string();
+      all[name] = entry.is_regular_file() ? Testing::ReadText(entry.path()) : "<folder>";
     }
     return all;
   }
   std::string VerifiedFile(const std::string& name) const {
-    const auto bytes = PackageVerifier::ReadVerifiedFile(data.path, kConfig, server.PublicKey(), name);
+    const auto bytes = PackageVerifier::ReadVerifiedFile(data.Path(), kConfig, server.PublicKey(), name);
     return bytes ? std::string(bytes->begin(), bytes->end()) : "<refused>";
   }
   // Downloads a package of old versions of the files and checks it is stored.
@@ -173,14 +174,14 @@ TEST_F(Download, ChangedMissingEmptyAndUnannouncedFilesArePutInPlace) {
   EXPECT_FALSE(Exists(std::string(PackageFileName::PrivateFolder)));
 
   // The stored copy is checked again, against the stored signed config, before use.
-  const auto bytes = PackageVerifier::ReadVerifiedFile(data.path, kConfig, server.PublicKey(), "HotFix.dll");
+  const auto bytes = PackageVerifier::ReadVerifiedFile(data.Path(), kConfig, server.PublicKey(), "HotFix.dll");
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(std::string(bytes->begin(), bytes->end()), hotfix);
   Store("HotFix.dll", "tampered");
-  EXPECT_FALSE(PackageVerifier::ReadVerifiedFile(data.path, kConfig, server.PublicKey(), "HotFix.dll"));
-  EXPECT_FALSE(PackageVerifier::ReadVerifiedFile(data.path, kConfig, server.PublicKey(), "Unlisted.dll"));
+  EXPECT_FALSE(PackageVerifier::ReadVerifiedFile(data.Path(), kConfig, server.PublicKey(), "HotFix.dll"));
+  EXPECT_FALSE(PackageVerifier::ReadVerifiedFile(data.Path(), kConfig, server.PublicKey(), "Unlisted.dll"));
   Store(std::string(kConfig) + ".sig", std::string(64, 'x'));
-  EXPECT_FALSE(PackageVerifier::LoadVerifiedConfig(data.path, kConfig, server.PublicKey()));
+  EXPECT_FALSE(PackageVerifier::LoadVerifiedConfig(data.Path(), kConfig, server.PublicKey()));
 }
 
 TEST_F(Download, FailuresAreSeenByTheCallerAndKeepTheStoredFiles) {
@@ -229,11 +230,11 @@ TEST_F(Download, FailuresAreSeenByTheCallerAndKeepTheStoredFiles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PackageServer server;
-    std::filesystem::remove_all(data.path);
+    std::filesystem::remove_all(data.Path());
     Store("HotFix.dll", "old bytes");
     Store(kConfig, "old config");
     c.serve(server, good);
-    HttpDownloadPackage package(server.BaseUrl(), kConfig, server.PublicKey(), data.path);
+    HttpDownloadPackage package(server.BaseUrl(), kConfig, server.PublicKey(), data.Path());
     bool finished = false;
     package.DownFinish_Act([&] { finished = true; });
     package.StartDownload();
@@ -276,14 +277,14 @@ TEST_F(Download, NamesLeadingOutOfTheFolderAreRefused) {
   ASSERT_TRUE(package->HasFinished()) << package->FailureMessage();
   ASSERT_EQ(package->Items().size(), 1u);
   EXPECT_EQ(Stored("Fine.txt"), body);
-  EXPECT_FALSE(std::filesystem::exists(data.path.parent_path() / "escape.txt"));
+  EXPECT_FALSE(std::filesystem::exists(data.Path().parent_path() / "escape.txt"));
   EXPECT_EQ(server.Requests("../escape.txt") + server.Requests("a\\b.txt"), 0);
 }
 
 TEST_F(Download, AnItemOnItsOwnReportsLengthsAndCallsBackOnceInPlace) {
   const std::string b(100000, 'b');
   server.Put("B.txt", b);
-  HttpDownloadItem item(server.BaseUrl() + "B.txt", data.path.string(), PackageServer::Md5(b));
+  HttpDownloadItem item(server.BaseUrl() + "B.txt", data.Path().string(), PackageServer::Md5(b));
   EXPECT_EQ(item.GetProcess(), 0.0f);
   std::atomic<bool> done{false};
   item.StartDownload([&](DownloadItem&) { done = true; });
@@ -301,7 +302,7 @@ TEST_F(Download, AnItemOnItsOwnReportsLengthsAndCallsBackOnceInPlace) {
 TEST(TransferPaces, ARateUnderTheMinimumOverAWindowOrAPassedDeadlineStopsTheTransfer) {
   using std::chrono::milliseconds;
   using Verdict = TransferPace::Verdict;
-  const DownloadClock::time_point t0{};
+  const std::chrono::nanoseconds t0{};
   struct Check {
     int atMs;
     int64_t received;
@@ -366,7 +367,7 @@ TEST_F(Download, LimitsOfSizeRateAndTimeFailTheDownloadAndLeaveTheFolderAsItWas)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PackageServer server;
-    std::filesystem::remove_all(data.path);
+    std::filesystem::remove_all(data.Path());
     Store("A.ab", "old a");
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [name, body, how] : c.files) {
@@ -375,7 +376,7 @@ TEST_F(Download, LimitsOfSizeRateAndTimeFailTheDownloadAndLeaveTheFolderAsItWas)
     }
     server.PutSignedConfig(kConfig, ConfigJson(entries));
     const auto before = Listing();
-    HttpDownloadPackage package(server.BaseUrl(), kConfig, server.PublicKey(), data.path, c.limits);
+    HttpDownloadPackage package(server.BaseUrl(), kConfig, server.PublicKey(), data.Path(), c.limits);
     package.StartDownload();
     RunToEnd(package);
     if (!c.failure) {
@@ -395,12 +396,12 @@ TEST_F(Download, TemporaryFilesNeverTakeTheNameOfAStoredFile) {
   for (const bool fails : {true, false}) {
     SCOPED_TRACE(fails ? "failed download" : "download");
     PackageServer server;
-    std::filesystem::remove_all(data.path);
+    std::filesystem::remove_all(data.Path());
     Store("HotFix.dll.temp", "another file");
     server.Put("HotFix.dll", "new script");
     server.PutSignedConfig(kConfig, ConfigJson({{"HotFix.dll", PackageServer::Md5(fails ? "other" : "new script")},
                                                 {"HotFix.dll.temp", PackageServer::Md5("another file")}}));
-    HttpDownloadPackage package(server.BaseUrl(), kConfig, server.PublicKey(), data.path);
+    HttpDownloadPackage package(server.BaseUrl(), kConfig, server.PublicKey(), data.Path());
     package.StartDownload();
     RunToEnd(package);
     EXPECT_EQ(package.HasFailed(), fails) << package.FailureMessage();
@@ -440,19 +441,19 @@ TEST_F(Download, AFailedUpdateLeavesTheStoredPackageExactlyAsItWasAndLoadable) {
 TEST_F(Download, AStagedPackageBecomesCurrentOnlyOnceItsSwitchIsMarked) {
   StoreOldPackage();
   // What a download leaves when it stops between staging and finishing the switch.
-  const PackageStore store(data.path);
+  const PackageStore store(data.Path());
   const std::string next = ConfigJson({{"HotFix.dll", PackageServer::Md5("new script")},
                                        {"Bundle.ab", PackageServer::Md5("old bundle")}}, 2);
   const auto stage = [&] {
-    TempFolder::Write(store.StagedPath("HotFix.dll"), "new script");
-    TempFolder::Write(store.StagedPath(kConfig), next);
-    TempFolder::Write(store.StagedPath(std::string(kConfig) + ".sig"), server.Sign(next));
+    Testing::WriteText(store.StagedPath("HotFix.dll"), "new script");
+    Testing::WriteText(store.StagedPath(kConfig), next);
+    Testing::WriteText(store.StagedPath(std::string(kConfig) + ".sig"), server.Sign(next));
   };
   stage();
   EXPECT_EQ(VerifiedFile("HotFix.dll"), "old script") << "unmarked: the stored package stays current";
 
   stage();
-  TempFolder::Write(store.MarkerPath(), "");
+  Testing::WriteText(store.MarkerPath(), "");
   EXPECT_EQ(VerifiedFile("HotFix.dll"), "new script") << "marked: loading finishes the switch";
   EXPECT_EQ(VerifiedFile("Bundle.ab"), "old bundle");
   EXPECT_EQ(Stored(kConfig), next);

@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxCommandsPerFrame = 64;
 }  // namespace
 
-TestFrameServer::TestFrameServer(const TestFrameServerSettings& settings, const KcpClock& clock)
+TestFrameServer::TestFrameServer(const TestFrameServerSettings& settings, const MonotonicClock& clock)
     : m_Settings(settings),
       m_Clock(clock),
       m_CreatedAt(clock.NowMs()),

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/MonotonicClock.h"
 #include "net/KService.h"
 #include "protocol/NetMsgEnum.h"
 #include "protocol/proto/lockstep.pb.h"
@@ -21,7 +22,8 @@ class TestFrameServer {
  public:
   static constexpr int FrameRate = 30;
 
-  explicit TestFrameServer(const TestFrameServerSettings& settings, const KcpClock& clock = KcpClock::Steady());
+  explicit TestFrameServer(const TestFrameServerSettings& settings,
+                           const MonotonicClock& clock = MonotonicClock::Steady());
 
   IPEndPoint EndPoint() const { return IPEndPoint("127.0.0.1", m_Service.LocalEndPoint().Port()); }
   bool IsBound() const { return m_Service.IsBound(); }
@@ -50,12 +52,12 @@ class TestFrameServer {
   Player* Find(const KChannel& channel);
 
   TestFrameServerSettings m_Settings;
-  const KcpClock& m_Clock;
-  std::uint64_t m_CreatedAt;
+  const MonotonicClock& m_Clock;
+  std::int64_t m_CreatedAt;
   KService m_Service;
   std::vector<Player> m_Players;
   bool m_Started = false, m_GameOver = false, m_Stopped = false;
-  std::uint64_t m_StartedAt = 0;
+  std::int64_t m_StartedAt = 0;
   std::vector<GameMain::Msg::Frame> m_Frames;
   GameMain::Msg::Frame m_Open;
   std::uint32_t m_CommandsReceived = 0, m_PingsEchoed = 0;

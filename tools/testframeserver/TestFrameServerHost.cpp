@@ -44,7 +44,7 @@ void TestFrameServerHost::Stop() {
 
 void TestFrameServerHost::Run() {
   pthread_setname_np(pthread_self(), "FrameServer");
-  const KcpClock& clock = KcpClock::Steady();
+  const MonotonicClock& clock = MonotonicClock::Steady();
   while (!m_Stopped.load()) {
     try {
       std::lock_guard lock(m_Lock);

@@ -7,7 +7,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <stdexcept>
 #include <system_error>
 
@@ -34,7 +33,8 @@ constexpr std::uint32_t kSplitGapMs = 3;
 
 }  // namespace
 
-TestLobbyServer::TestLobbyServer(TestLobbyServerSettings settings) : m_Settings(std::move(settings)) {
+TestLobbyServer::TestLobbyServer(TestLobbyServerSettings settings, const MonotonicClock& clock)
+    : m_Settings(std::move(settings)), m_Clock(clock) {
   // Non-blocking, so an accept after a connection was reset in the meantime cannot hang.
   m_Listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (m_Listener < 0) throw std::system_error(errno, std::generic_category(), "TestLobbyServer socket");
@@ -66,10 +66,7 @@ void TestLobbyServer::Stop() {
   if (m_Thread.joinable()) m_Thread.join();
 }
 
-std::uint64_t TestLobbyServer::NowMs() {
-  using namespace std::chrono;
-  return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
+std::uint64_t TestLobbyServer::NowMs() const { return static_cast<std::uint64_t>(m_Clock.NowMs()); }
 
 void TestLobbyServer::Run() {
   const std::uint64_t end = NowMs() + m_Settings.maxRunMs;

@@ -24,6 +24,7 @@
 
 #include <google/protobuf/message.h>
 
+#include "framework/MonotonicClock.h"
 #include "net/ByteArray.h"
 #include "protocol/Messages.h"
 #include "tools/testlobbyserver/ClientSendQueue.h"
@@ -33,7 +34,10 @@ namespace Corvane {
 
 class TestLobbyServer {
  public:
-  explicit TestLobbyServer(TestLobbyServerSettings settings = {});
+  // clock: the one the time-outs and the run time are measured on; it must outlive
+  // the server.
+  explicit TestLobbyServer(TestLobbyServerSettings settings = {},
+                           const MonotonicClock& clock = MonotonicClock::Steady());
   ~TestLobbyServer();
   TestLobbyServer(const TestLobbyServer&) = delete;
   TestLobbyServer& operator=(const TestLobbyServer&) = delete;
@@ -70,8 +74,8 @@ class TestLobbyServer {
     uint32_t uid = 0;  // named by its matching request
   };
 
-  // The server's one clock, in milliseconds.
-  static std::uint64_t NowMs();
+  // The server's one time read, in milliseconds.
+  std::uint64_t NowMs() const;
 
   void Run();
   void Turn();
@@ -91,6 +95,7 @@ class TestLobbyServer {
   void CloseAll();
 
   TestLobbyServerSettings m_Settings;
+  const MonotonicClock& m_Clock;
   int m_Listener = -1;
   int m_Port = 0;
   std::atomic<bool> m_Stop{false};

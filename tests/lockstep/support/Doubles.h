@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "lockstep/IHotFixEventSink.h"
 #include "lockstep/IWorldHost.h"
 #include "lockstep/KcpSendCommand.h"
 #include "lockstep/PlayerInput.h"
@@ -71,16 +72,41 @@ class RecordingHost : public IWorldHost {
   void PlayBkMusic(int assetId, bool loop) override {
     calls.push_back("music " + std::to_string(assetId) + (loop ? " loop" : ""));
   }
+  void PlayBkOneShot(int assetId) override { calls.push_back("bk sound " + std::to_string(assetId)); }
+  void SetBkPitch(float pitch) override { calls.push_back("bk pitch " + std::to_string(pitch)); }
   ISoundChannel* PlayOneShot(int assetId) override {
     if (brokenAssets.count(assetId)) throw std::runtime_error("Asset id " + std::to_string(assetId));
     if (missingClips.count(assetId)) return nullptr;
     calls.push_back("sound " + std::to_string(assetId));
     return &channels[assetId];
   }
-  void PlayAnimEft(int assetId, float, float, float, const char* animation) override {
-    calls.push_back("anim " + std::to_string(assetId) + " " + animation);
+  void PlayPtcEft(int assetId, Host::Vector3, std::optional<Host::Quaternion> rotation) override {
+    calls.push_back("ptc " + std::to_string(assetId) + (rotation ? " turned" : ""));
   }
+  void PlayAnimEft(int assetId, Host::Vector3, std::string_view animation,
+                   std::optional<Host::Quaternion> rotation) override {
+    calls.push_back("anim " + std::to_string(assetId) + " " + std::string(animation) + (rotation ? " turned" : ""));
+  }
+  void LoadEftPool(int animAssetId, int audioAssetId) override {
+    calls.push_back("pools " + std::to_string(animAssetId) + " " + std::to_string(audioAssetId));
+  }
+  void Vibrate() override { calls.push_back("vibrate"); }
   void SendEvent_ToHotFix(uint32_t id, const GameOver_Data* sender) override { events.push_back({id, sender}); }
+};
+
+// The hot-fix module's side: the events it was sent, with a copy of each sender.
+class RecordingHotFixSink : public IHotFixEventSink {
+ public:
+  struct Event {
+    uint32_t id;
+    bool hasSender;
+    GameOver_Data sender;
+  };
+  std::vector<Event> events;
+
+  void SendEvent_ToHotFix(uint32_t id, const GameOver_Data* sender) override {
+    events.push_back({id, sender != nullptr, sender != nullptr ? *sender : GameOver_Data()});
+  }
 };
 
 }  // namespace Corvane::Testing

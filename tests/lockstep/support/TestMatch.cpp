@@ -34,6 +34,7 @@ LiveRun PlayLive(int seed) {
   for (int f = 5; f < 420; f += 7) keys.Release(f, f % 2 ? Host::KeyCode::S : Host::KeyCode::A);
   for (int f = 40; f < 400; f += 50) keys.Press(f, Host::KeyCode::S);
   AlonePlayer player;
+  player.SetWorldHost(&IWorldHost::Silent());  // matches of the tests make no sound
   player.Init();
   LiveRun run;
   run.loaded = player.Load(TestMatchStart(seed));
@@ -68,6 +69,7 @@ LiveRun PlayLive(int seed) {
 
 ReplayRun PlayReplay(const ReplayData& data) {
   ReplayPlayer replay;
+  replay.SetWorldHost(&IWorldHost::Silent());
   replay.Init();
   ReplayRun run;
   run.loaded = replay.Load(data);
