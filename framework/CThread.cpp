@@ -14,7 +14,7 @@ bool CThread::Init(const std::string& name, int32_t ThreadInternal, Callback gam
   m_name = name;
   m_running = true;
   m_failure.Clear();
-  m_game_update = std::move(game_update);
+  m_game_update.Set(std::move(game_update));
   m_utw = std::make_unique<UpdateTimeWatch>();
   m_utw->init(tupdateInternal, clock);
   m_hasThread = true;
@@ -27,7 +27,7 @@ void CThread::Run() {
   const bool failed = m_failure.Catch("thread Run Exception", [this] {
     while (m_running.load()) {
       if (m_utw->Check()) {
-        m_game_update(m_utw->Elapsed());
+        (*m_game_update.Current())(m_utw->Elapsed());
         continue;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(m_ThreadInternal.load()));

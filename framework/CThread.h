@@ -1,7 +1,8 @@
 #pragma once
 // Runs a callback on a dedicated, named worker thread, paced by a millisecond
 // period: when the period is due the callback gets the seconds of the period just
-// completed; otherwise the worker sleeps.
+// completed; otherwise the worker sleeps. The callback may be replaced while the
+// worker runs: each due period calls the one current at that moment.
 //
 // The worker catches every error at its entry: it logs "thread Run Exception"
 // followed by the error's text, stops, and keeps the error for its owner
@@ -15,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "framework/CallbackSlot.h"
 #include "framework/UpdateTimeWatch.h"
 #include "framework/WorkerFailure.h"
 
@@ -41,6 +43,9 @@ class CThread {
   std::optional<std::thread::id> Thread() const;
   bool Running() const noexcept { return m_running.load(); }
   void Running(bool running) noexcept { m_running.store(running); }
+  // An empty callback ends the worker with an error at its next due period.
+  Callback GameUpdate() const { return m_game_update.Get(); }
+  void GameUpdate(Callback game_update) { m_game_update.Set(std::move(game_update)); }
   bool Failed() const noexcept { return m_failure.Failed(); }
   std::string FailureMessage() const { return m_failure.Message(); }
 
@@ -53,7 +58,7 @@ class CThread {
   std::atomic<bool> m_hasThread{false};
   std::atomic<bool> m_running{false};
   std::unique_ptr<UpdateTimeWatch> m_utw;
-  Callback m_game_update;
+  CallbackSlot<void(float)> m_game_update;
   std::string m_name;
   WorkerFailure m_failure;
 };

@@ -42,7 +42,7 @@ void KcpNetWorkManager::Update(float elapseSeconds, float realElapseSeconds) {
   if (m_KcpPeer) m_KcpPeer->UpdateRecvMainThread();
 }
 
-void KcpNetWorkManager::KcpPeerReceive(MsgBase& msg) { EventMsgPool().FireEvent(msg.Head().m_msgid, &msg, nullptr); }
+void KcpNetWorkManager::KcpPeerReceive(MsgBase& msg) { EventMsgPool().FireEvent(msg.MsgHead().m_msgid, &msg, nullptr); }
 
 void KcpNetWorkManager::CheckPing(void* /*sender*/, void* /*param*/) {
   if (m_KcpPeer && m_KcpPeer->KChannel() && IsAutoPing()) Ping_Msg_Send();

@@ -46,7 +46,7 @@ void KcpPeer::OnKcpMessage(std::vector<char>&& bytes) {
   const std::span<const std::uint8_t> frame(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   if (!msg->CheckMsgHead(frame)) return;
   // The frame answers and pings are parsed here, off the main thread.
-  if (const MessageType type = MsgMap::Instance().GetMsgType(msg->Head().m_msgid)) {
+  if (const MessageType type = MsgMap::Instance().GetMsgType(msg->MsgHead().m_msgid)) {
     if (!msg->Deserialize(type)) return;
   }
   m_RecvQueue.Push(std::move(msg));

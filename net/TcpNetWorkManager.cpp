@@ -66,7 +66,7 @@ void TcpNetWorkManager::Update(float elapseSeconds, float realElapseSeconds) {
     m_UnansweredSince.reset();
     CloseJuHuaUI();
     // Recycled when the handle goes, also when a handler throws.
-    EventMsgPool().FireEvent(msg->Head().m_msgid, msg.get(), nullptr);
+    EventMsgPool().FireEvent(msg->MsgHead().m_msgid, msg.get(), nullptr);
   }
 }
 

@@ -140,9 +140,6 @@ class MsgBase final : public IM_Recycle {
 
   Corvane::MsgHead& MsgHead() noexcept { return m_head; }
   const Corvane::MsgHead& MsgHead() const noexcept { return m_head; }
-  // The earlier name, still used by the transports.
-  Corvane::MsgHead& Head() noexcept { return m_head; }
-  const Corvane::MsgHead& Head() const noexcept { return m_head; }
   SteamBuffer& Stream() noexcept { return m_SteamBuffer; }
   const SteamBuffer& Stream() const noexcept { return m_SteamBuffer; }
 

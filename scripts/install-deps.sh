@@ -16,9 +16,9 @@ PACKAGES=(
   libfixmath-dev libbox2d-dev libcpp-httplib-dev
   python3
   # 32-bit ARM libraries for the cross-architecture determinism check: what the
-  # framework, the protocol and the host link (the simulation links no HTTP or
-  # signature library)
-  libprotobuf-dev:armhf libzip-dev:armhf libpugixml-dev:armhf libssl-dev:armhf libfmt-dev:armhf
+  # framework, the protocol and the host link (the simulation links no HTTP,
+  # signature or XML library)
+  libprotobuf-dev:armhf libzip-dev:armhf libssl-dev:armhf libfmt-dev:armhf
 )
 
 SUDO=""

@@ -108,8 +108,8 @@ void BM_Receive_GetNextFrameRes(benchmark::State& state) {
   RunWithAllocCount(state, [&](int) {
     auto msg = MsgBase::Create();
     if (!msg->CheckMsgHead(bytes)) return;
-    if (MessageType type = map.GetMsgType(msg->Head().m_msgid)) msg->Deserialize(type);
-    listeners.FireEvent(msg->Head().m_msgid, msg.get(), nullptr);
+    if (MessageType type = map.GetMsgType(msg->MsgHead().m_msgid)) msg->Deserialize(type);
+    listeners.FireEvent(msg->MsgHead().m_msgid, msg.get(), nullptr);
   });
   benchmark::DoNotOptimize(g_lastFrame);
 }

@@ -39,7 +39,7 @@ void Receive(const std::vector<char>& bytes) {
   auto msg = MsgBase::Create();
   const std::span<const std::uint8_t> frame(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   if (!msg->CheckMsgHead(frame)) return;
-  if (const MessageType type = MsgMap::Instance().GetMsgType(msg->Head().m_msgid)) {
+  if (const MessageType type = MsgMap::Instance().GetMsgType(msg->MsgHead().m_msgid)) {
     if (msg->Deserialize(type)) (void)MessageCommon::ToString(*msg->MsgBody());
   }
 }

@@ -40,7 +40,7 @@ bool Reference(std::span<const uint8_t> stream, std::size_t limit, Frames& out) 
 void Decode(std::span<const uint8_t> payload) {
   auto msg = MsgBase::Create();
   if (!msg->CheckMsgHead(payload)) return;  // dropped, as TcpPeerReceive does
-  const MessageType type = NetMsgRegistry::TypeOf(msg->Head().m_msgid);
+  const MessageType type = NetMsgRegistry::TypeOf(msg->MsgHead().m_msgid);
   if (!type || !msg->Deserialize(type)) return;  // a handler's parse that fails
   (void)MessageCommon::ToString(*msg->MsgBody());
 }

@@ -18,16 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!msg->CheckMsgHead(bytes)) return 0;
 
   // Ids nobody knows are decoded as one of the records too, picked by the id.
-  MessageType type = NetMsgRegistry::TypeOf(msg->Head().m_msgid);
+  MessageType type = NetMsgRegistry::TypeOf(msg->MsgHead().m_msgid);
   if (!type)
-    type = NetMsgRegistry::TypeOf(kNetMsgEnumMembers[msg->Head().m_msgid % kNetMsgEnumMembers.size()].value);
+    type = NetMsgRegistry::TypeOf(kNetMsgEnumMembers[msg->MsgHead().m_msgid % kNetMsgEnumMembers.size()].value);
   if (!msg->Deserialize(type)) return 0;
 
   const MsgBase::Record& body = *msg->MsgBody();
   (void)MessageCommon::ToString(body);
   (void)MessageCommon::GetHashCode(body);
 
-  const auto frame = MsgBase::CreateMsgBaseBytes(msg->Head().m_msgid, body);
+  const auto frame = MsgBase::CreateMsgBaseBytes(msg->MsgHead().m_msgid, body);
   auto again = MsgBase::Create();
   if (!again->CheckMsgHead(frame) || !again->Deserialize(type)) std::abort();
   if (!MessageCommon::Equals(body, *again->MsgBody())) std::abort();

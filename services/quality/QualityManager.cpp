@@ -4,15 +4,11 @@
 
 #include "services/camera/CameraManagerComponent.h"
 #include "services/quality/HostDisplay.h"
-#include "services/quality/UIManagerComponent.h"
 
 namespace Corvane {
 
 QualityManager::QualityManager() : m_OwnDisplay(std::make_unique<HostDisplay>()), m_Display(m_OwnDisplay.get()) {
-  m_CheckFactor = [] {
-    UIManagerComponent::SetUIFactor();
-    CameraManagerComponent::Instance()->SetFactor();
-  };
+  m_FitCamera = [] { CameraManagerComponent::Instance()->SetFactor(); };
 }
 
 QualityManager::~QualityManager() = default;
@@ -64,7 +60,8 @@ void QualityManager::CheckScreen() {
 }
 
 void QualityManager::CheckFactor() {
-  if (m_CheckFactor) m_CheckFactor();
+  if (IUIManagerComponent* ui = m_FindUIManager ? m_FindUIManager() : nullptr) ui->SetUIFactor();
+  if (m_FitCamera) m_FitCamera();
 }
 
 bool QualityManager::Init() {

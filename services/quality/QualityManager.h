@@ -6,6 +6,7 @@
 
 #include "framework/CorvaneModule.h"
 #include "services/quality/IDisplay.h"
+#include "services/quality/IUIManagerComponent.h"
 #include "services/settings/SettingComponent.h"
 
 namespace Corvane {
@@ -16,15 +17,19 @@ class QualityManager : public CorvaneModule {
   static constexpr float Design_Width = 1920.0f;
   static constexpr float Design_Height = 1080.0f;
 
-  // The registry's module: the settings component, the host display, and the UI
-  // and camera components fitted to the screen.
+  // The registry's module: the settings component, the host display, and the main
+  // camera fitted to the screen.
   QualityManager();
-  // checkFactor adapts the UI and the main camera to the screen.
-  QualityManager(SettingComponent& settings, IDisplay& display, std::function<void()> checkFactor)
-      : m_Settings(&settings), m_Display(&display), m_CheckFactor(std::move(checkFactor)) {}
+  // fitCamera adapts the main camera to the screen.
+  QualityManager(SettingComponent& settings, IDisplay& display, std::function<void()> fitCamera)
+      : m_Settings(&settings), m_Display(&display), m_FitCamera(std::move(fitCamera)) {}
   ~QualityManager() override;
 
   int32_t Priority() const override { return -10; }
+  // Where the UI's manager is found, set at start-up; asked on every factor check,
+  // so it may come and go with the scene. Without one (or when it gives none) the
+  // UI is not fitted.
+  void SetUIManagerComponent(std::function<IUIManagerComponent*()> find) { m_FindUIManager = std::move(find); }
   SettingData& GetSettingData();
 
   // Stores the level and applies the stored frame rate again.
@@ -36,6 +41,7 @@ class QualityManager : public CorvaneModule {
   // Adapts to a changed screen, or falls back to the preferred resolution when the
   // screen is smaller than it. Throws std::out_of_range when the host lists none.
   void CheckScreen();
+  // Fits the UI, then the main camera, to the screen.
   void CheckFactor();
 
   // Applies the stored quality level (and so the frame rate), then fits the screen.
@@ -46,7 +52,8 @@ class QualityManager : public CorvaneModule {
   SettingComponent* m_Settings = nullptr;  // the singleton when not given
   std::unique_ptr<IDisplay> m_OwnDisplay;
   IDisplay* m_Display = nullptr;
-  std::function<void()> m_CheckFactor;
+  std::function<IUIManagerComponent*()> m_FindUIManager;
+  std::function<void()> m_FitCamera;
   int m_pre_w = 0;  // the last screen size CheckScreen saw
   int m_pre_h = 0;
 };

@@ -17,10 +17,13 @@ struct AssetItem : IIDataTableRow {
   std::optional<std::string> Des;
   std::int32_t Tag = 0;
 
-  // Refuses a row whose "id" or "tag" is missing or not an integer, rather than
-  // entering it under a made-up id.
+  // A row without "id" is the row of id 0 (JSON rows leave a zero id out). Refuses
+  // a row whose "id" is not an integer, or whose "tag" is missing or not one,
+  // rather than entering it under a made-up id.
   bool ParseRow(const nlohmann::json& row) override {
-    if (!RowReader::ReadInt(row, "id", id)) return false;
+    if (!row.is_object()) return false;
+    id = 0;
+    if (row.contains("id") && !RowReader::ReadInt(row, "id", id)) return false;
     AssetBundleName = RowReader::ReadText(row, "AssetBundleName");
     AssetName = RowReader::ReadText(row, "AssetName");
     ResourceName = RowReader::ReadText(row, "ResourceName");

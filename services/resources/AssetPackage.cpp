@@ -18,13 +18,17 @@ void AssetPackage::LoadAssetFromJson(const std::string& jsontxt) {
 void AssetPackage::ParseTable(const nlohmann::json& array) {
   m_Dict_Assets.clear();
   ++m_Version;
+  std::map<int, int> positions;  // id -> row that entered it, for the duplicate message
   int position = 0;
   for (const auto& element : array) {
     auto item = std::make_unique<AssetItem>();
-    std::string where = "AssetPackage: row " + std::to_string(position) + " (id " + RowReader::IdText(element) + ")";
-    if (!element.is_object() || !item->ParseRow(element)) throw CorvaneException(where + " refused");
+    std::string where = "AssetPackage: row " + std::to_string(position);
+    if (!item->ParseRow(element)) throw CorvaneException(where + " (id " + RowReader::IdText(element) + ") refused");
     int id = item->id;
-    if (!m_Dict_Assets.emplace(id, std::move(item)).second) throw CorvaneException(where + " repeats an id");
+    auto [first, added] = positions.emplace(id, position);
+    if (!added)
+      throw CorvaneException(where + " repeats id " + std::to_string(id) + " of row " + std::to_string(first->second));
+    m_Dict_Assets.emplace(id, std::move(item));
     ++position;
   }
 }

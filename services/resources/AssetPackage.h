@@ -26,8 +26,9 @@ class AssetPackage {
 
   // Parses the JSON text; the root must be an array.
   void LoadAssetFromJson(const std::string& jsontxt);
-  // Empties the table and enters every row in order. A refused row or a repeated id
-  // fails with CorvaneException naming its position and id; rows before it stay.
+  // Empties the table and enters every row in order; a row without "id" is id 0. A
+  // refused row fails with CorvaneException naming its position and id, a repeated
+  // id naming both rows' positions; rows before it stay.
   void ParseTable(const nlohmann::json& array);
 
   // Rows with ids from id_low to id_up inclusive, ascending, whose tag is tag.

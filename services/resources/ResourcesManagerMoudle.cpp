@@ -2,6 +2,9 @@
 
 #include <iostream>
 
+#include "platform/host/scene/GameObjectTemplate.h"
+#include "services/resources/TemplateAssetResolver.h"
+
 namespace Corvane {
 
 ResourcesManagerMoudle::ResourcesManagerMoudle(const MonotonicClock& clock) : m_Clock(clock) {
@@ -53,6 +56,12 @@ const std::shared_ptr<HostAsset>& ResourcesManagerMoudle::LoadAssetObjectById(in
     if (cached != m_LoadedResourcesAsset.end()) entry = cached->second.get();
   }
   if (!object) return none;
+  // A template resolves the assets it names through the module that last handed
+  // it out, in the mode it came from; its copies share that.
+  if (auto* tmpl = dynamic_cast<Host::GameObjectTemplate*>(object.get())) {
+    std::string bundle = mode == Asset_Mode::Resources ? "" : item->AssetBundleName.value_or("");
+    tmpl->SetAssetResolver(std::make_shared<TemplateAssetResolver>(m_Self, mode, std::move(bundle)));
+  }
   Resolved& r = m_Resolved[id];
   const HostAsset& held = *object;
   r = Resolved{std::move(object), m_Generation, table.Version(), &typeid(held), Now(), mode, entry};

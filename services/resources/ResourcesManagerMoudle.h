@@ -219,6 +219,8 @@ class ResourcesManagerMoudle : public CorvaneModule {
   const MonotonicClock& m_Clock;
   AssetTime m_FrameNow;  // stamp of cache hits, read once per frame
   std::unordered_map<int, Resolved> m_Resolved;
+  // Templates' asset resolvers hold this weakly, so they outlive the module safely.
+  std::shared_ptr<ResourcesManagerMoudle* const> m_Self = std::make_shared<ResourcesManagerMoudle* const>(this);
   std::uint64_t m_Generation = 1;
 };
 

@@ -11,13 +11,20 @@ Host::GameObject& SceneObjectUtility::CreateSceneObject(int assetId, Host::GameO
   return CreateSceneObject(*tmpl, parent);
 }
 
-Host::GameObject& SceneObjectUtility::CreateSceneObject(const Host::GameObjectTemplate& tmpl, Host::GameObject* parent) {
-  Host::GameObject& object = tmpl.Instantiate(nullptr);
-  object.SetName(tmpl.Root().name);
+Host::GameObject& SceneObjectUtility::Place(Host::GameObject& object, const std::string& name, Host::GameObject* parent) {
+  object.SetName(name);
   if (parent) object.GetTransform().SetParent(&parent->GetTransform(), true);
   object.GetTransform().SetLocalScale(Host::Vector3(1.0f, 1.0f, 1.0f));
   object.GetTransform().SetLocalPosition(Host::Vector3(0.0f, 0.0f, 0.0f));
   return object;
+}
+
+Host::GameObject& SceneObjectUtility::CreateSceneObject(const Host::GameObjectTemplate& tmpl, Host::GameObject* parent) {
+  return Place(tmpl.Instantiate(nullptr), tmpl.Root().name, parent);
+}
+
+Host::GameObject& SceneObjectUtility::CreateSceneObject(const Host::GameObject& original, Host::GameObject* parent) {
+  return Place(Host::GameObject::Instantiate(original), original.Name(), parent);
 }
 
 Host::GameObject& SceneObjectUtility::CreateSceneObject(Host::GameObject* parent) {

@@ -8,6 +8,12 @@
 namespace Corvane {
 
 struct SceneObjectUtility {
+ private:
+  // Named `name`, under the parent (keeping its world pose), local scale 1 and
+  // local position 0.
+  static Host::GameObject& Place(Host::GameObject& object, const std::string& name, Host::GameObject* parent);
+
+ public:
   // The template of that asset id, instantiated. An id absent from the asset table
   // throws "Asset id<id>"; an asset that is not a template throws
   // "CreateSceneObject error dont find :<id>".
@@ -15,12 +21,20 @@ struct SceneObjectUtility {
   // A copy named exactly like the template, under the parent (keeping its world
   // pose), then local scale 1 and local position 0.
   static Host::GameObject& CreateSceneObject(const Host::GameObjectTemplate& tmpl, Host::GameObject* parent);
+  // A live copy of the object (its components and children), named exactly like
+  // it, placed as the template form places its copy. Host::HostException when one
+  // of its components cannot be copied.
+  static Host::GameObject& CreateSceneObject(const Host::GameObject& original, Host::GameObject* parent);
   // A new empty object, under the parent when one is given.
   static Host::GameObject& CreateSceneObject(Host::GameObject* parent);
 
   template <class T>
   static T* CreateAndGetComponent(Host::GameObject* parent, const Host::GameObjectTemplate& tmpl) {
     return CreateSceneObject(tmpl, parent).GetComponent<T>();
+  }
+  template <class T>
+  static T* CreateAndGetComponent(Host::GameObject* parent, const Host::GameObject& original) {
+    return CreateSceneObject(original, parent).GetComponent<T>();
   }
   template <class T>
   static T& CreateComponent(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "services/sound/SoundManagerComponent.h"
 
+#include "services/sound/SoundComponents.h"
 #include "platform/host/scene/Transform.h"
 #include "services/scene/SceneObjectUtility.h"
 #include "services/settings/SettingComponent.h"
@@ -20,6 +21,7 @@ SoundEft_Cache& SoundManagerComponent::SoundEft_Cache() { return Child(m_SoundEf
 SoundChannel& SoundManagerComponent::SoundChannel_VOICE() { return Child(m_sc_voice, "voice_music"); }
 
 void SoundManagerComponent::Awake() {
+  SoundComponents::Register(Host::ComponentRegistry::Instance());  // before any template names a channel
   SoundChannel_BK().IVolume(50);
   SoundChannel_VOICE().IVolume(100);
   SoundEft_Cache().SetEnabled(true);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <array>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -19,6 +22,69 @@ using Testing::FakeClock;
 template <class Cond>
 void WaitFor(Cond cond) {
   while (!cond()) std::this_thread::sleep_for(1ms);
+}
+
+using Hits = std::array<std::atomic<int>, 4>;
+
+// One of several callbacks installed in turn: it counts the calls that reach it.
+struct Recorder {
+  int id;
+  Hits* hits;
+  void operator()(float) const { ++(*hits)[id]; }
+};
+
+// Replaces the worker's callback many times while it runs and reads it back each
+// time; every so often waits for a call to reach the one just installed. A call
+// that reached anything but an installed Recorder would not be counted (or would
+// be reported by ThreadSanitizer). At the end the last one installed takes every
+// call.
+template <class Worker>
+void SwapWhileRunning(Worker& worker, void (Worker::*install)(typename Worker::Callback),
+                      typename Worker::Callback (Worker::*installed)() const, Hits& hits) {
+  for (int swap = 0; swap < 2000; ++swap) {
+    const int id = swap % 4;
+    (worker.*install)(Recorder{id, &hits});
+    const auto current = (worker.*installed)();
+    const auto* recorder = current.template target<Recorder>();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(recorder->id, id);
+    if (swap % 100 == 0) {
+      const int before = hits[id].load();
+      WaitFor([&] { return hits[id].load() > before; });
+    }
+    std::this_thread::yield();
+  }
+  (worker.*install)(Recorder{0, &hits});
+  const int last = hits[0].load();
+  WaitFor([&] { return hits[0].load() > last; });
+  const int others = hits[1] + hits[2] + hits[3];
+  const int now = hits[0].load();
+  WaitFor([&] { return hits[0].load() >= now + 3; });
+  EXPECT_EQ(hits[1] + hits[2] + hits[3], others);
+}
+
+TEST(CThread, TheCallbackMayBeReplacedWhileTheWorkerRuns) {
+  Hits hits{};
+  CThread worker;
+  worker.Init("Thread_Update", 1, Recorder{0, &hits}, 1);
+  SwapWhileRunning(worker, &CThread::GameUpdate, &CThread::GameUpdate, hits);
+  worker.Dispose();
+}
+
+TEST(CTask, TheCallbackMayBeReplacedWhileTheLoopRuns) {
+  Hits hits{};
+  CTask task;
+  task.Init(1, Recorder{0, &hits});
+  SwapWhileRunning(task, &CTask::Task_Update, &CTask::Task_Update, hits);
+  task.Dispose();
+  // With no callback the loop keeps running and calls nothing.
+  Hits later{};
+  task.Init(1, nullptr);
+  task.Task_Update(Recorder{2, &later});
+  WaitFor([&] { return later[2].load() > 0; });
+  task.Task_Update(nullptr);
+  EXPECT_FALSE(task.Task_Update());
+  task.Dispose();
 }
 
 // The periods pass on a fake clock: each advance by one period is one call with
@@ -78,20 +144,41 @@ TEST(CThread, DisposeOfAnIdleThreadOnlyClearsTheFlag) {
   EXPECT_FALSE(worker.Thread().has_value());
 }
 
+// Each Init starts one more loop; the loops share the callback the last Init stored.
 TEST(CTask, EachInitStartsALoopAndDisposeStopsThemAll) {
   CTask task;
   std::atomic<int> first{0}, second{0};
+  std::mutex lock;
+  std::set<std::thread::id> callers;
+  EXPECT_FALSE(task.Task().has_value());
   EXPECT_FALSE(task.Init(1, [&](float elapsed) {
     EXPECT_GE(elapsed, 0.0f);
     ++first;
   }));
-  task.Init(1, [&](float) { ++second; });
-  WaitFor([&] { return first.load() >= 2 && second.load() >= 2; });
-  task.Dispose();
-  const int a = first.load(), b = second.load();
-  std::this_thread::sleep_for(5ms);
+  const auto firstLoop = task.Task();
+  WaitFor([&] { return first.load() >= 2; });
+  task.Init(1, [&](float) {
+    std::lock_guard guard(lock);
+    callers.insert(std::this_thread::get_id());
+    ++second;
+  });
+  ASSERT_TRUE(task.Task().has_value());
+  EXPECT_NE(task.Task(), firstLoop);
+  WaitFor([&] {
+    std::lock_guard guard(lock);
+    return callers.size() == 2;
+  });
+  // Both loops have called the new callback since, so the old one is called no more.
+  const int a = first.load();
+  const int b = second.load();
+  WaitFor([&] { return second.load() >= b + 4; });
   EXPECT_EQ(first.load(), a);
-  EXPECT_EQ(second.load(), b);
+  EXPECT_TRUE(callers.count(*firstLoop) && callers.count(*task.Task()));
+  task.Dispose();
+  EXPECT_FALSE(task.Task().has_value());
+  const int c = second.load();
+  std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(second.load(), c);
 }
 
 // Each pass hears the time since the previous pass on the loop's clock: the passes

@@ -38,7 +38,7 @@ TEST_P(FrameServerLoopTest, ReadinessStartFramesPingsAndGameOver) {
 
   KcpPeer peer;
   peer.Act_Receive = [&](MsgBase& msg) {
-    switch (msg.Head().m_msgid) {
+    switch (msg.MsgHead().m_msgid) {
       case 407:
         ready = true;
         break;

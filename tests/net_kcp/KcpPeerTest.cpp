@@ -52,8 +52,8 @@ class KcpPeerTest : public ::testing::Test {
         }) {
     MsgMap::Instance().init();
     peer.Act_Receive = [this](MsgBase& msg) {
-      std::string body(reinterpret_cast<const char*>(msg.GetStreamView().data()) + 8, msg.Head().m_lengh);
-      received.push_back({msg.Head().m_msgid, msg.MsgBody() != nullptr, body});
+      std::string body(reinterpret_cast<const char*>(msg.GetStreamView().data()) + 8, msg.MsgHead().m_lengh);
+      received.push_back({msg.MsgHead().m_msgid, msg.MsgBody() != nullptr, body});
       if (throwOnce) {
         throwOnce = false;
         throw std::runtime_error("handler failed");

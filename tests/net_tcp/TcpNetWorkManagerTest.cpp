@@ -133,12 +133,12 @@ TEST_F(TcpNetWorkManagerTest, MessagesOfOneFrameFireInArrivalOrder) {
   std::atomic<int> arrived{0};
   client.Manager.TcpPeer()->OnSocketReceive.Add([&](std::span<const uint8_t>) { ++arrived; });
   std::vector<uint32_t> fired;
-  auto late = Listener([&](MsgBase* m) { fired.push_back(1000 + m->Head().m_msgid); });
+  auto late = Listener([&](MsgBase* m) { fired.push_back(1000 + m->MsgHead().m_msgid); });
   client.Manager.EventMsgPool().AddEvent(103, Listener([&](MsgBase* m) {
-    fired.push_back(m->Head().m_msgid);
+    fired.push_back(m->MsgHead().m_msgid);
     client.Manager.EventMsgPool().AddEvent(709, late);  // registered mid-drain
   }));
-  client.Manager.EventMsgPool().AddEvent(201, Listener([&](MsgBase* m) { fired.push_back(m->Head().m_msgid); }));
+  client.Manager.EventMsgPool().AddEvent(201, Listener([&](MsgBase* m) { fired.push_back(m->MsgHead().m_msgid); }));
 
   server.SendToAll(201, Login_Res());
   server.SendToAll(103, GetTime_Res());

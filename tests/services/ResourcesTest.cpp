@@ -150,15 +150,19 @@ TEST_F(ResourcesFixture, AsynchronousResourceLoadEndsWithTheCallback) {
   EXPECT_EQ(wrong, nullptr);
 }
 
-TEST(AssetPackage, RefusesBadRowsWithPositionAndId) {
+TEST(AssetPackage, RefusesBadRowsAndRepeatedIdsWithPositions) {
   struct Case {
     const char* text;
     const char* error;
   };
   const Case cases[] = {
-      {R"([{"id":1,"tag":0},{"AssetName":"x","tag":0}])", "AssetPackage: row 1 (id ?) refused"},
+      {R"([{"id":"x","tag":0}])", "AssetPackage: row 0 (id x) refused"},
       {R"([{"id":1,"tag":"x"}])", "AssetPackage: row 0 (id 1) refused"},
-      {R"([{"id":2,"tag":0},{"id":2,"tag":1}])", "AssetPackage: row 1 (id 2) repeats an id"},
+      {R"([7])", "AssetPackage: row 0 (id ?) refused"},
+      {R"([{"id":2,"tag":0},{"id":3,"tag":0},{"id":2,"tag":1}])", "AssetPackage: row 2 repeats id 2 of row 0"},
+      // A row without an id is id 0, so it collides with an explicit 0 or another such row.
+      {R"([{"id":0,"tag":0},{"AssetName":"x","tag":0}])", "AssetPackage: row 1 repeats id 0 of row 0"},
+      {R"([{"tag":0},{"id":1,"tag":0},{"tag":1}])", "AssetPackage: row 2 repeats id 0 of row 0"},
       {R"({"id":2})", "AssetPackage is not a JSON array"},
   };
   for (const auto& c : cases) {
@@ -174,6 +178,14 @@ TEST(AssetPackage, RefusesBadRowsWithPositionAndId) {
   table.LoadAssetFromJson(R"([{"tag":0,"id":5,"extra":1}])");  // any member order, extras ignored
   EXPECT_NE(table.Find(5), nullptr);
   EXPECT_FALSE(table.Find(5)->AssetName.has_value());
+}
+
+TEST(AssetPackage, RowWithoutIdIsIdZero) {
+  AssetPackage table;
+  table.LoadAssetFromJson(R"([{"AssetBundleName":"common","AssetName":"Fade","tag":0},{"id":1,"tag":0}])");
+  ASSERT_NE(table.Find(0), nullptr);
+  EXPECT_EQ(table.Find(0)->AssetName, "Fade");
+  EXPECT_EQ(table.Dict_Assets().size(), 2u);
 }
 
 // The host asset layer hands the switch and the collections to the host application.

@@ -11,6 +11,10 @@
 #include "LockstepContent.h"
 #include "services/config/ConfigManagerComponent.h"
 #include "platform/host/engine/Engine.h"
+#include "platform/host/present/SkeletonAnimation.h"
+#include "platform/host/scene/GameObjectTemplate.h"
+#include "services/effects/AnimEftShow.h"
+#include "services/effects/EffectComponents.h"
 #include "platform/host/assets/Resources.h"
 #include "services/resources/HostAssetLayer.h"
 #include "services/tables/GoldShop_Table.h"
@@ -38,6 +42,21 @@ std::string BundleFolder() {
   return std::string(binary ? binary : ".") + "/data/bundles";
 }
 
+// The world's effect preload plays "animation" on the ready-go effect's skeleton,
+// which its template names by id.
+void ExpectReadyGo(ResourcesManagerMoudle& rmm) {
+  auto effect = rmm.LoadAssetByIdClone<Host::GameObjectTemplate>(4102);
+  ASSERT_NE(effect, nullptr);
+  EffectComponents::Register(Host::ComponentRegistry::Instance());
+  Host::GameObject& go = effect->Instantiate();
+  auto* skeleton = go.GetComponent<Host::SkeletonAnimation>();
+  ASSERT_NE(skeleton, nullptr);
+  ASSERT_TRUE(skeleton->Valid());
+  EXPECT_EQ(skeleton->GetSkeletonData(), rmm.LoadAssetById<Host::SkeletonData>(4104));
+  EXPECT_NE(skeleton->GetSkeletonData()->FindAnimation("animation"), nullptr);
+  EXPECT_NE(go.GetComponent<AnimEftShow>(), nullptr);
+}
+
 struct SampleContent : ::testing::Test {
   std::shared_ptr<HostAssetLayer> host = std::make_shared<HostAssetLayer>();
   ResourcesManagerMoudle rmm;
@@ -55,7 +74,9 @@ struct SampleContent : ::testing::Test {
 
   void ExpectAsset(int id, const std::string& where) {
     EXPECT_NE(rmm.GetAssetPackage().Find(id), nullptr) << where << " names asset " << id;
-    if (rmm.GetAssetPackage().Find(id)) EXPECT_NE(rmm.LoadAssetById<HostAsset>(id), nullptr) << where << " " << id;
+    if (rmm.GetAssetPackage().Find(id)) {
+      EXPECT_NE(rmm.LoadAssetById<HostAsset>(id), nullptr) << where << " " << id;
+    }
   }
 };
 
@@ -92,12 +113,18 @@ TEST_F(SampleContent, RowsNameOnlyAssetsAndRowsThatExist) {
   auto props = tables.GetTable<Prop_Table>();
   auto heads = tables.GetTable<Head_Table>();
   for (auto& row : props->Dict()) {
-    if (row.prop_type == 1) EXPECT_NE(skins->GetRowById(row.link), nullptr) << "prop " << row.id;
-    if (row.prop_type == 2 || row.prop_type == 3) EXPECT_NE(heads->GetRowById(row.link), nullptr) << "prop " << row.id;
+    if (row.prop_type == 1) {
+      EXPECT_NE(skins->GetRowById(row.link), nullptr) << "prop " << row.id;
+    }
+    if (row.prop_type == 2 || row.prop_type == 3) {
+      EXPECT_NE(heads->GetRowById(row.link), nullptr) << "prop " << row.id;
+    }
     EXPECT_NE(tables.GetTable<Pic_Table>()->GetRowById(row.pic), nullptr) << "prop " << row.id;
   }
   for (auto& row : tables.GetTable<PropShop_Table>()->Dict())
-    if (row.goodstype == 1) EXPECT_NE(props->GetRowById(row.link), nullptr) << "shop " << row.id;
+    if (row.goodstype == 1) {
+      EXPECT_NE(props->GetRowById(row.link), nullptr) << "shop " << row.id;
+    }
 
   for (int gametype = 1; gametype <= 4; ++gametype)
     EXPECT_FALSE(skins->GetRowByGameType(gametype).empty()) << gametype;
@@ -141,6 +168,7 @@ TEST(SampleBundles, TheStartUpLoadsEverythingFromTheBundles) {
   for (const auto& table : tables.Dict_Table()) EXPECT_TRUE(table->IsLoad()) << table->Name();
   EXPECT_NE(config.GetColorAsset(), nullptr);
 
+  ExpectReadyGo(rmm);
   // Every asset of the table loads from its bundle; the game bundles load on
   // first use and go again with their dependencies at the end of a match.
   for (const auto& [id, item] : rmm.GetAssetPackage().Dict_Assets())
@@ -153,4 +181,10 @@ TEST(SampleBundles, TheStartUpLoadsEverythingFromTheBundles) {
   }
   EXPECT_EQ(rmm.ReferencedCount("common"), 2);
   EXPECT_EQ(rmm.ReferencedCount("skin"), 1);
+}
+
+TEST_F(SampleContent, TheReadyGoEffectIsATemplateWithASkeletalAnimation) {
+  Host::Engine engine;  // resources are the engine's
+  Host::Resources::SetRoot(ContentFolder());
+  ExpectReadyGo(rmm);
 }

@@ -8,6 +8,7 @@
 #include "platform/host/engine/Engine.h"
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/GameObjectTemplate.h"
+#include "platform/host/present/SpriteRenderer.h"
 #include "services/scene/CollectionExtensionMethods.h"
 #include "services/scene/ExpandMethod.h"
 #include "services/scene/GameScene.h"
@@ -94,6 +95,31 @@ TEST_F(SceneFixture, ATemplateCopyKeepsTheTemplatesNameUnderItsParent) {
   EXPECT_EQ(copy.GetTransform().LocalScale().x, 1.0f);
   Host::GameObject& empty = SceneObjectUtility::CreateSceneObject(nullptr);
   EXPECT_EQ(empty.GetTransform().Parent(), nullptr);
+}
+
+TEST_F(SceneFixture, ALiveCopyKeepsTheOriginalsNameAndChildrenUnderItsParent) {
+  Host::GameObject& water = Host::GameObject::Create("Water");
+  water.GetTransform().SetPosition({3, 4, 0});
+  water.GetTransform().SetLocalScale({2, 2, 2});
+  water.AddComponent<Host::SpriteRenderer>().SetSortingOrder(2);
+  Host::GameObject& wave = Host::GameObject::Create("Wave");
+  wave.GetTransform().SetParent(&water.GetTransform(), false);
+  Host::GameObject& strip = Host::GameObject::Create("Strip");
+  strip.GetTransform().SetPosition({10, 0, 0});
+
+  auto* sprite = SceneObjectUtility::CreateAndGetComponent<Host::SpriteRenderer>(&strip, water);
+  ASSERT_NE(sprite, nullptr);
+  Host::GameObject& copy = sprite->GetGameObject();
+  EXPECT_EQ(engine.Graph().Validate(), "");
+  EXPECT_EQ(copy.Name(), "Water");
+  EXPECT_EQ(copy.GetTransform().Parent(), &strip.GetTransform());
+  EXPECT_EQ(copy.GetTransform().LocalPosition(), Host::Vector3(0, 0, 0));
+  EXPECT_EQ(copy.GetTransform().LocalScale(), Host::Vector3(1, 1, 1));
+  EXPECT_EQ(sprite->SortingOrder(), 2);
+  ASSERT_NE(HostExtension::FindChild(copy, "Wave"), nullptr);
+  EXPECT_NE(HostExtension::FindChild(copy, "Wave"), &wave);
+  EXPECT_EQ(water.GetTransform().Position(), Host::Vector3(3, 4, 0));
+  EXPECT_EQ(water.GetTransform().ChildCount(), 1u);
 }
 
 TEST_F(SceneFixture, ScenesRegisterOncePerType) {

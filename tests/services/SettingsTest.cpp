@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "UIManagerComponentDouble.h"
 #include "services/camera/CameraManagerComponent.h"
 #include "services/quality/QualityManager.h"
 #include "services/settings/SettingComponent.h"
@@ -139,6 +141,23 @@ TEST(Quality, ResolutionIsStoredButNotSavedAndScreenChecksFactorOnce) {
   EXPECT_EQ(display.width, 1280);
   display.resolutions.clear();
   EXPECT_THROW(quality.CheckScreen(), std::out_of_range);
+}
+
+// The UI manager is looked up on every check, so one that is gone is not called.
+TEST(Quality, AFactorCheckFitsTheUIThenTheCamera) {
+  TempFolder folder;
+  SettingComponent settings(folder.Path().string());
+  FakeDisplay display;
+  Testing::UIManagerComponentDouble ui;
+  QualityManager quality(settings, display, [&] { ui.calls.push_back("camera"); });
+  quality.Init();  // no UI manager set: the camera only
+  IUIManagerComponent* current = &ui;
+  quality.SetUIManagerComponent([&] { return current; });
+  quality.Init();
+  quality.CheckScreen();  // a screen size not seen before
+  current = nullptr;
+  quality.CheckFactor();
+  EXPECT_EQ(ui.calls, (std::vector<std::string>{"camera", "SetUIFactor", "camera", "SetUIFactor", "camera", "camera"}));
 }
 
 namespace {

@@ -171,7 +171,7 @@ void TestLobbyServer::Handle(Client& client, std::span<const uint8_t> payload) {
     DebugHandler::LogWarning("TestLobbyServer dropped a malformed frame");
     return;
   }
-  const uint32_t id = msg->Head().m_msgid;
+  const uint32_t id = msg->MsgHead().m_msgid;
   {
     std::lock_guard lock(m_Lock);
     m_ReceivedIds.push_back(id);

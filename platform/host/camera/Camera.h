@@ -14,6 +14,8 @@ enum class RenderingPath { UsePlayerSettings, Forward, Deferred };
 
 class Camera : public Component {
  public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
+
   static constexpr const char* kMainCameraName = "Main Camera";
 
   // The camera on the active object named "Main Camera", else the first active

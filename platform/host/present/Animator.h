@@ -12,6 +12,9 @@ namespace Host {
 
 class Animator final : public Component {
  public:
+  // The copy has the same parameters and state.
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Animator>(*this); }
+
   void SetBool(std::string_view name, bool value) { m_Bools.insert_or_assign(std::string(name), value); }
   bool GetBool(std::string_view name) const;
   void SetInteger(std::string_view name, int value) { m_Ints.insert_or_assign(std::string(name), value); }

@@ -8,6 +8,18 @@
 
 namespace Host {
 
+std::unique_ptr<Component> AudioSource::Clone() const {
+  auto copy = std::make_unique<AudioSource>();
+  copy->SetEnabled(Enabled());
+  copy->m_Clip = m_Clip;
+  copy->m_Volume = m_Volume;
+  copy->m_Pitch = m_Pitch;
+  copy->m_Loop = m_Loop;
+  copy->m_Mute = m_Mute;
+  copy->m_PlayOnAwake = m_PlayOnAwake;
+  return copy;
+}
+
 namespace {
 float RealLength(float length, float pitch) {
   const float p = std::fabs(pitch);

@@ -12,6 +12,9 @@ namespace Host {
 
 class AudioSource final : public Component {
  public:
+  // The copy has the same clip and settings, and plays nothing yet.
+  std::unique_ptr<Component> Clone() const override;
+
   std::shared_ptr<AudioClip> Clip() const { return m_Clip; }
   void SetClip(std::shared_ptr<AudioClip> clip) { m_Clip = std::move(clip); }
   float Volume() const { return m_Volume; }

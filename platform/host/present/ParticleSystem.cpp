@@ -8,6 +8,25 @@
 
 namespace Host {
 
+std::unique_ptr<Component> ParticleSystem::Clone() const {
+  auto copy = std::make_unique<ParticleSystem>();
+  copy->SetEnabled(Enabled());
+  copy->m_Duration = m_Duration;
+  copy->m_Loop = m_Loop;
+  copy->m_StartLifetime = m_StartLifetime;
+  copy->m_StartSizeMin = m_StartSizeMin;
+  copy->m_StartSizeMax = m_StartSizeMax;
+  copy->m_PlayOnAwake = m_PlayOnAwake;
+  copy->m_Speed = m_Speed;
+  return copy;
+}
+
+void ParticleSystem::SetStartSize(float min, float max) {
+  if (min > max) std::swap(min, max);
+  m_StartSizeMin = min;
+  m_StartSizeMax = max;
+}
+
 void ParticleSystem::Play() {
   m_Paused = false;
   m_Playing = true;

@@ -8,12 +8,20 @@ namespace Host {
 
 class ParticleSystem final : public Component {
  public:
+  // The copy has the same settings and has not played yet.
+  std::unique_ptr<Component> Clone() const override;
+
   float Duration() const { return m_Duration; }
   void SetDuration(float seconds) { m_Duration = seconds > 0.0f ? seconds : 0.0f; }
   bool Loop() const { return m_Loop; }
   void SetLoop(bool loop) { m_Loop = loop; }
   float StartLifetime() const { return m_StartLifetime; }
   void SetStartLifetime(float seconds) { m_StartLifetime = seconds > 0.0f ? seconds : 0.0f; }
+  // Particles start with a size drawn from this range (min <= max; a reversed
+  // range is swapped).
+  float StartSizeMin() const { return m_StartSizeMin; }
+  float StartSizeMax() const { return m_StartSizeMax; }
+  void SetStartSize(float min, float max);
   bool PlayOnAwake() const { return m_PlayOnAwake; }
   void SetPlayOnAwake(bool play) { m_PlayOnAwake = play; }
   float SimulationSpeed() const { return m_Speed; }
@@ -47,6 +55,8 @@ class ParticleSystem final : public Component {
   float m_Duration = 5.0f;
   bool m_Loop = false;
   float m_StartLifetime = 1.0f;
+  float m_StartSizeMin = 1.0f;
+  float m_StartSizeMax = 1.0f;
   bool m_PlayOnAwake = true;
   float m_Speed = 1.0f;
   bool m_Playing = false;

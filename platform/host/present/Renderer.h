@@ -12,6 +12,7 @@ namespace Host {
 
 class Renderer : public Component {
  public:
+  Renderer() = default;
   std::shared_ptr<Material> SharedMaterial() const { return m_Shared; }
   void SetSharedMaterial(std::shared_ptr<Material> material) {
     m_Shared = std::move(material);
@@ -31,6 +32,16 @@ class Renderer : public Component {
   void SetSortingLayerName(std::string layer) { m_SortingLayer = std::move(layer); }
   // Drawn: enabled and on an active object.
   bool IsVisible() const { return IsActiveAndEnabled(); }
+
+ protected:
+  // For Clone: a renderer with its own material gives the copy its own copy of it,
+  // so changing one leaves the other.
+  Renderer(const Renderer& other)
+      : Component(other),
+        m_Shared(other.m_OwnsMaterial && other.m_Shared ? std::make_shared<Material>(*other.m_Shared) : other.m_Shared),
+        m_OwnsMaterial(other.m_OwnsMaterial),
+        m_SortingOrder(other.m_SortingOrder),
+        m_SortingLayer(other.m_SortingLayer) {}
 
  private:
   std::shared_ptr<Material> m_Shared;

@@ -7,6 +7,18 @@
 
 namespace Host {
 
+std::unique_ptr<Component> SkeletonAnimation::Clone() const {
+  auto copy = std::make_unique<SkeletonAnimation>();
+  copy->SetEnabled(Enabled());
+  if (m_Data) copy->SetSkeletonData(m_Data);
+  copy->m_Skin = m_Skin;
+  copy->m_Bones = m_Bones;
+  copy->m_TimeScale = m_TimeScale;
+  copy->m_ScaleX = m_ScaleX;
+  copy->m_SortingOrder = m_SortingOrder;
+  return copy;
+}
+
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
   m_Data = std::move(data);
   m_Bones.clear();

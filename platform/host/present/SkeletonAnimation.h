@@ -16,6 +16,10 @@ namespace Host {
 
 class SkeletonAnimation final : public Component {
  public:
+  // The copy shows the same skeleton, skin, bone turns and settings, from a fresh
+  // animation state (no tracks playing).
+  std::unique_ptr<Component> Clone() const override;
+
   struct Bone {
     std::string name;
     float x = 0.0f;
@@ -38,6 +42,9 @@ class SkeletonAnimation final : public Component {
   void SetTimeScale(float scale) { m_TimeScale = scale; }
   float ScaleX() const { return m_ScaleX; }
   void SetScaleX(float scale) { m_ScaleX = scale; }
+  // The drawing order among renderers (higher draws later).
+  int SortingOrder() const { return m_SortingOrder; }
+  void SetSortingOrder(int order) { m_SortingOrder = order; }
 
   Bone* FindBone(std::string_view name);
   // The bone's position in the world, through the object's transform and flip.
@@ -57,6 +64,7 @@ class SkeletonAnimation final : public Component {
   std::vector<Bone> m_Bones;
   float m_TimeScale = 1.0f;
   float m_ScaleX = 1.0f;
+  int m_SortingOrder = 0;
 };
 
 }  // namespace Host

@@ -9,6 +9,8 @@ namespace Host {
 
 class TextMesh final : public Renderer {
  public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<TextMesh>(*this); }
+
   const std::string& Text() const { return m_Text; }
   void SetText(std::string text) { m_Text = std::move(text); }
   Color GetColor() const { return m_Color; }

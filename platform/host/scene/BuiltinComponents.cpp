@@ -1,3 +1,4 @@
+#include "platform/host/assets/DataAsset.h"
 #include "platform/host/present/Animator.h"
 #include "platform/host/present/AudioSource.h"
 #include "platform/host/camera/Camera.h"
@@ -10,6 +11,23 @@
 #include "platform/host/camera/VirtualCamera.h"
 
 namespace Host {
+
+namespace {
+
+void ReadParticleSystem(ParticleSystem& p, const JsonFields& f) {
+  p.SetDuration(f.Float("duration", p.Duration()));
+  p.SetLoop(f.Bool("loop", p.Loop()));
+  p.SetStartLifetime(f.Float("startLifetime", p.StartLifetime()));
+  if (f.Has("startSize")) {
+    const Vector2 range = f.Vec2("startSize");  // [min, max]
+    p.SetStartSize(range.x, range.y);
+  }
+  p.SetPlayOnAwake(f.Bool("playOnAwake", p.PlayOnAwake()));
+  p.SetSimulationSpeed(f.Float("simulationSpeed", p.SimulationSpeed()));
+}
+
+
+}  // namespace
 
 // Template fields of the host's components; everything else is set by code.
 void RegisterHostComponents(ComponentRegistry& registry) {
@@ -30,8 +48,11 @@ void RegisterHostComponents(ComponentRegistry& registry) {
     v.SetPriority(f.Int("priority", 10));
     v.SetOrthographicSize(f.Float("orthographicSize", 5.0f));
   });
-  registry.Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& s, const JsonFields& f) {
-    f.AllowOnly({"color", "flipX", "flipY", "sortingOrder", "sortingLayer"});
+  registry.Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& s, const JsonFields& f,
+                                                          const GameObjectTemplateAssets& assets) {
+    f.AllowOnly({"sprite", "size", "color", "flipX", "flipY", "sortingOrder", "sortingLayer"});
+    if (f.Has("sprite")) s.SetSprite(assets.Get<Sprite>(f, "sprite", "a sprite"));
+    s.SetSize(f.Vec2("size"));
     s.SetColor(f.Colour("color"));
     s.SetFlipX(f.Bool("flipX"));
     s.SetFlipY(f.Bool("flipY"));
@@ -46,16 +67,24 @@ void RegisterHostComponents(ComponentRegistry& registry) {
     t.SetCharacterSize(f.Float("characterSize", 1.0f));
     t.SetSortingOrder(f.Int("sortingOrder"));
   });
-  registry.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const JsonFields& f) {
-    f.AllowOnly({"duration", "loop", "startLifetime", "playOnAwake", "simulationSpeed"});
-    p.SetDuration(f.Float("duration", 5.0f));
-    p.SetLoop(f.Bool("loop"));
-    p.SetStartLifetime(f.Float("startLifetime", 1.0f));
-    p.SetPlayOnAwake(f.Bool("playOnAwake", true));
-    p.SetSimulationSpeed(f.Float("simulationSpeed", 1.0f));
+  // "settings" names a data asset holding the same fields; the template's own
+  // fields override it.
+  registry.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const JsonFields& f,
+                                                          const GameObjectTemplateAssets& assets) {
+    f.AllowOnly({"settings", "duration", "loop", "startLifetime", "startSize", "playOnAwake", "simulationSpeed"});
+    if (f.Has("settings")) {
+      const auto settings = assets.Get<DataAsset>(f, "settings", "particle settings");
+      JsonFields fromAsset(settings->Data(), f.At("settings") + " (asset " + std::to_string(f.Int("settings")) + ")");
+      fromAsset.AllowOnly({"duration", "loop", "startLifetime", "startSize", "playOnAwake", "simulationSpeed"});
+      ReadParticleSystem(p, fromAsset);
+    }
+    ReadParticleSystem(p, f);
   });
-  registry.Register<SkeletonAnimation>("SkeletonAnimation", [](SkeletonAnimation& s, const JsonFields& f) {
-    f.AllowOnly({"timeScale", "scaleX"});
+  registry.Register<SkeletonAnimation>("SkeletonAnimation", [](SkeletonAnimation& s, const JsonFields& f,
+                                                                const GameObjectTemplateAssets& assets) {
+    f.AllowOnly({"skeletonData", "timeScale", "scaleX", "sortingOrder"});
+    if (f.Has("skeletonData")) s.SetSkeletonData(assets.Get<SkeletonData>(f, "skeletonData", "skeleton data"));
+    s.SetSortingOrder(f.Int("sortingOrder"));
     s.SetTimeScale(f.Float("timeScale", 1.0f));
     s.SetScaleX(f.Float("scaleX", 1.0f));
   });
@@ -68,8 +97,10 @@ void RegisterHostComponents(ComponentRegistry& registry) {
     if (f.Has("state")) a.Play(f.String("state"));
     a.SetSpeed(f.Float("speed", 1.0f));
   });
-  registry.Register<AudioSource>("AudioSource", [](AudioSource& s, const JsonFields& f) {
-    f.AllowOnly({"volume", "pitch", "loop", "mute", "playOnAwake"});
+  registry.Register<AudioSource>("AudioSource", [](AudioSource& s, const JsonFields& f,
+                                                    const GameObjectTemplateAssets& assets) {
+    f.AllowOnly({"clip", "volume", "pitch", "loop", "mute", "playOnAwake"});
+    if (f.Has("clip")) s.SetClip(assets.Get<AudioClip>(f, "clip", "an audio clip"));
     s.SetVolume(f.Float("volume", 1.0f));
     s.SetPitch(f.Float("pitch", 1.0f));
     s.SetLoop(f.Bool("loop"));

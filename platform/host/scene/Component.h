@@ -7,6 +7,9 @@
 // the hierarchy; OnEnable each time it becomes active and enabled; Start once before
 // its first Update; OnDisable when it stops being active and enabled; OnDestroy when
 // it is destroyed (only after an Awake).
+#include <memory>
+#include <string>
+
 #include "platform/host/scene/Object.h"
 
 namespace Host {
@@ -27,8 +30,18 @@ class Component : public Object {
   // Enabled and its object active in the hierarchy (and not destroyed).
   bool IsActiveAndEnabled() const { return m_Live; }
 
+  // A new, unattached component with this one's settings, for a live copy of its
+  // scene object. Null (the default) when the class cannot be copied: the object
+  // copy then fails naming the class. A class that inherits its base's Clone is
+  // refused too, so a copy is never sliced.
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+  // The class's name, for messages.
+  std::string TypeName() const;
+
  protected:
   Component() = default;
+  // For Clone: only the enabled flag carries over; the copy is a new object.
+  Component(const Component& other) : Object(), m_Enabled(other.m_Enabled) {}
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -34,6 +34,13 @@ class GameObject final : public Object {
   // The first active object with this name, or at the path "root/child/leaf", in
   // any loaded scene (kept objects included); null if none.
   static GameObject* Find(std::string_view nameOrPath);
+  // A live copy of `original`: its name, active flag, layer, components (through
+  // Component::Clone) and children, depth-first. Under `parent` it keeps the
+  // original's local pose; without one it is a root of the current scene at the
+  // original's world pose. Hooks run once the whole copy exists. HostException,
+  // with nothing left behind, when a component cannot be copied (naming its class)
+  // or the parent is in another graph.
+  static GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
 
   const std::string& Name() const { return m_Name; }
   void SetName(std::string name) { m_Name = std::move(name); }

@@ -59,8 +59,8 @@ struct Reader {
   }
 };
 
-void Build(SceneGraph& graph, const GameObjectTemplate::Node& node, const std::string& where, Transform* parent,
-           GameObject*& root) {
+void Build(SceneGraph& graph, const GameObjectTemplate::Node& node, const std::string& where,
+           const GameObjectTemplateAssets& assets, Transform* parent, GameObject*& root) {
   GameObject& go = graph.CreateObject(node.name);
   if (root == nullptr) root = &go;
   Transform& t = go.GetTransform();
@@ -73,12 +73,12 @@ void Build(SceneGraph& graph, const GameObjectTemplate::Node& node, const std::s
   for (size_t i = 0; i < node.components.size(); ++i) {
     const auto& spec = node.components[i];
     JsonFields fields(spec.fields, where + "/components/" + std::to_string(i));
-    auto component = ComponentRegistry::Instance().Create(spec.type, fields);
+    auto component = ComponentRegistry::Instance().Create(spec.type, fields, assets);
     component->SetEnabled(spec.enabled);
     go.AddComponent(std::move(component));
   }
   for (size_t i = 0; i < node.children.size(); ++i)
-    Build(graph, node.children[i], where + "/children/" + std::to_string(i), &t, root);
+    Build(graph, node.children[i], where + "/children/" + std::to_string(i), assets, &t, root);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ GameObject& GameObjectTemplate::Instantiate(SceneGraph& graph, Transform* parent
   GameObject* root = nullptr;
   SceneGraph::Batch batch(graph);
   try {
-    Build(graph, m_Root, m_Where + ":", parent, root);
+    Build(graph, m_Root, m_Where + ":", GameObjectTemplateAssets(m_Resolver.get()), parent, root);
   } catch (...) {
     // Inside the batch, so the partial tree goes without ever waking.
     if (root != nullptr) graph.Destroy(*root);

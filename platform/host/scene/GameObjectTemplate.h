@@ -19,6 +19,7 @@
 
 #include "platform/host/assets/Asset.h"
 #include "platform/host/math/Vector3.h"
+#include "platform/host/scene/GameObjectTemplateAssets.h"
 
 namespace Host {
 
@@ -55,6 +56,13 @@ class GameObjectTemplate final : public AssetOf<GameObjectTemplate> {
   size_t NodeCount() const { return m_NodeCount; }
   const std::string& Source() const { return m_Where; }
 
+  // Resolves the asset ids its components name when it is instantiated; copies of
+  // the template share it.
+  void SetAssetResolver(std::shared_ptr<const GameObjectTemplateAssets::Resolver> resolver) {
+    m_Resolver = std::move(resolver);
+  }
+  const std::shared_ptr<const GameObjectTemplateAssets::Resolver>& AssetResolver() const { return m_Resolver; }
+
   // A new object tree under `parent` (a root of the current scene when null),
   // local pose as in the template. Hooks run once the whole tree exists. On an
   // error nothing is left behind.
@@ -65,6 +73,7 @@ class GameObjectTemplate final : public AssetOf<GameObjectTemplate> {
   Node m_Root;
   size_t m_NodeCount = 0;
   std::string m_Where;
+  std::shared_ptr<const GameObjectTemplateAssets::Resolver> m_Resolver;
 };
 
 }  // namespace Host

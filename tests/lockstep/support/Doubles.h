@@ -52,7 +52,7 @@ class FakeKcpPeer : public IKcpCommandPeer {
   bool IsChannelConnected() const override { return connected; }
   int CountOf(uint32_t id) const {
     int n = 0;
-    for (const auto& s : sent) n += s->Head().m_msgid == id;
+    for (const auto& s : sent) n += s->MsgHead().m_msgid == id;
     return n;
   }
 };

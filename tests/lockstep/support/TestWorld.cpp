@@ -4,6 +4,7 @@
 
 #include "lockstep/ECommand.h"
 #include "lockstep/TriggerTables.h"
+#include "platform/fixmath/Fix64.h"
 
 namespace Corvane::Testing {
 namespace {
@@ -11,7 +12,9 @@ constexpr int64_t kOne = int64_t{1} << 32;
 constexpr int64_t kBound = 50 * kOne;
 constexpr int kShotArray = 2;
 
-int64_t FloatToRaw(float f) { return static_cast<int64_t>(f * 4294967296.0f); }
+// The fixed-point rule: in range it is the plain scaled cast; NaN and values out of
+// range (a command's floats come from outside) give 0 and the saturated bounds.
+int64_t FloatToRaw(float f) { return FixMath::Fix64::FromFloat(f).Raw(); }
 }  // namespace
 
 TestTables::TestTables() {
