@@ -4,6 +4,7 @@
 // across scene changes and grouped under the holder object "_instance_". A
 // component placed in a scene is found and left where it is. Main thread only.
 #include "framework/ClassRegistry.h"
+#include "framework/SingletonSlots.h"
 #include "platform/host/scene/Component.h"
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/Handle.h"
@@ -48,6 +49,8 @@ class Singleton : public Host::Component {
  private:
   static Host::Handle<T>& Slot() {
     static Host::Handle<T> s_instance;
+    static const bool added = (SingletonSlots::Add([] { s_instance = nullptr; }), true);
+    (void)added;
     return s_instance;
   }
 };

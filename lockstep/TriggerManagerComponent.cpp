@@ -1,16 +1,20 @@
 #include "lockstep/TriggerManagerComponent.h"
 
-#include <utility>
+#include "framework/ModuleRegistry.h"
+#include "lockstep/TriggerTables.h"
+#include "services/tables/TableManager.h"
 
 namespace Corvane {
 
-TriggerManagerComponent::TriggerManagerComponent(ModuleLookup lookup) : m_Lookup(std::move(lookup)) {
-  m_tm = m_Lookup ? m_Lookup() : nullptr;
+void TriggerManagerComponent::Awake() {
+  TriggerTables::RegisterTableTypes();
+  TriggerTables::UseTableManager(*ModuleRegistry::Current().GetModule<Corvane::TableManager>());
+  m_tm = ModuleRegistry::Current().GetModule<Corvane::TriggerManager>();
   if (m_tm == nullptr) throw CorvaneException("TriggerManager NULL ");
 }
 
 Corvane::TriggerManager& TriggerManagerComponent::TriggerManager() {
-  if (m_tm == nullptr && m_Lookup) m_tm = m_Lookup();
+  if (m_tm == nullptr) m_tm = ModuleRegistry::Current().GetModule<Corvane::TriggerManager>();
   if (m_tm == nullptr) throw CorvaneException("TriggerManager NULL ");
   return *m_tm;
 }

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "framework/DebugHandler.h"
+#include "framework/ModuleRegistry.h"
 #include "lockstep/LockStepPlayer.h"
 #include "lockstep/WorldBase.h"
 #include "platform/host/present/SkeletonAnimation.h"
-#include "services/ServiceModules.h"
 #include "services/resources/ResourcesManagerComponent.h"
 #include "services/tables/Skin_Table.h"
 #include "services/tables/TableManager.h"
@@ -44,7 +44,7 @@ int32_t WorldCommon::SkinAssetFor(const WorldBase& world, const LockStepPlayer& 
 }
 
 bool WorldCommon::InitSkin(const WorldBase& world, const LockStepPlayer& player, Host::SkeletonAnimation& anim) const {
-  TableManager* tables = ServiceModules::Get<TableManager>();
+  TableManager* tables = ModuleRegistry::Current().GetModule<TableManager>();
   auto table = tables != nullptr ? tables->GetTable<Skin_Table>() : nullptr;
   if (!table) {
     DebugHandler::LogWarning("InitSkin: no skin table");

@@ -1,23 +1,23 @@
 #include "net/NetWorkManagerComponent.h"
 
-#include "services/ServiceModules.h"
+#include "framework/ModuleRegistry.h"
 
 namespace Corvane {
 
 void NetWorkManagerComponent::Awake() {
-  m_TcpNetWorkManager = ServiceModules::Get<Corvane::TcpNetWorkManager>();
-  m_KcpNetWorkManager = ServiceModules::Get<Corvane::KcpNetWorkManager>();
+  m_TcpNetWorkManager = ModuleRegistry::Current().GetModule<Corvane::TcpNetWorkManager>();
+  m_KcpNetWorkManager = ModuleRegistry::Current().GetModule<Corvane::KcpNetWorkManager>();
   // The online match's command sender finds the frame-server link here.
   KcpSendCommand::SetPeerSource([] { return NetWorkManagerComponent::Instance()->KcpNetWorkManager(); });
 }
 
 Corvane::TcpNetWorkManager* NetWorkManagerComponent::TcpNetWorkManager() {
-  if (!m_TcpNetWorkManager) m_TcpNetWorkManager = ServiceModules::Get<Corvane::TcpNetWorkManager>();
+  if (!m_TcpNetWorkManager) m_TcpNetWorkManager = ModuleRegistry::Current().GetModule<Corvane::TcpNetWorkManager>();
   return m_TcpNetWorkManager;
 }
 
 Corvane::KcpNetWorkManager* NetWorkManagerComponent::KcpNetWorkManager() {
-  if (!m_KcpNetWorkManager) m_KcpNetWorkManager = ServiceModules::Get<Corvane::KcpNetWorkManager>();
+  if (!m_KcpNetWorkManager) m_KcpNetWorkManager = ModuleRegistry::Current().GetModule<Corvane::KcpNetWorkManager>();
   return m_KcpNetWorkManager;
 }
 

@@ -7,7 +7,7 @@
 #include "net/JuHuaWindowDouble.h"
 #include "protocol/Messages.h"
 #include "services/GameConstant.h"
-#include "services/ServiceModules.h"
+#include "framework/ModuleRegistry.h"
 #include "services/config/ConfigManagerComponent.h"
 
 namespace Corvane {
@@ -167,7 +167,7 @@ void TcpNetWorkManager::Ping_Msg_Send() {
 
 TimeTriggerRoot<TriggerManager>& TcpNetWorkManager::Triggers() {
   if (m_TriggerRootSource) return m_TriggerRootSource();
-  TriggerManager* manager = ServiceModules::Get<TriggerManager>();
+  TriggerManager* manager = ModuleRegistry::Current().GetModule<TriggerManager>();
   if (manager == nullptr) throw CorvaneException("TriggerManager NULL ");
   return manager->TimeTriggerRoot();
 }

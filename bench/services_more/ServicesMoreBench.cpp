@@ -10,7 +10,7 @@
 #include "platform/host/engine/Engine.h"
 #include "platform/host/scene/GameObjectTemplate.h"
 #include "platform/host/engine/LogConsole.h"
-#include "services/ServiceModules.h"
+#include "framework/ModuleRegistry.h"
 #include "services/effects/EftCache.h"
 #include "services/log/FileLogOutput.h"
 #include "services/resources/ResourcesManagerMoudle.h"
@@ -62,23 +62,24 @@ void BM_LockedVectorAppend(benchmark::State& state) {
 BENCHMARK(BM_LockedVectorAppend)->Threads(3)->Iterations(kRecordsPerThread)->UseRealTime();
 
 struct PlayHost {
+  // Before the engine, so the modules outlive the scene objects that use them.
+  ModuleRegistry modules;
+  ModuleRegistry::Scope scope{modules};
   Host::Engine engine;
   std::shared_ptr<Testing::FakeAssetHost> assets = std::make_shared<Testing::FakeAssetHost>();
   PlayHost() {
     Host::LogConsole::Instance().SetEcho(false);
     engine.App().SetPersistentDataPath(std::filesystem::temp_directory_path() / "corvane-bench-services");
-    ServiceModules::Reset();
     assets->AddText("Json/AssetPackage",
                     R"([{"id":6000,"AssetBundleName":"audio","AssetName":"a","ResourceName":"Audio/a","des":"","tag":3},
                         {"id":11016,"AssetBundleName":"common","AssetName":"s","ResourceName":"Effects/s","des":"","tag":1}])");
     assets->resources["Audio/a"] = std::make_shared<Host::AudioClip>();
     assets->resources["Effects/s"] = Host::GameObjectTemplate::Parse(
         R"({"name": "spark", "components": [{"type": "ParticleSystem", "playOnAwake": false}]})", "spark");
-    auto* rmm = ServiceModules::Get<ResourcesManagerMoudle>();
+    auto* rmm = modules.GetModule<ResourcesManagerMoudle>();
     rmm->SetAssetHost(assets);
     rmm->Init();
   }
-  ~PlayHost() { ServiceModules::Reset(); }
 };
 
 void BM_SoundOneShot(benchmark::State& state) {

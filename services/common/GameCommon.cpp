@@ -6,6 +6,9 @@
 
 #include "platform/host/engine/Engine.h"
 #include "platform/host/tween/TweenManager.h"
+#include "services/config/ConfigManagerComponent.h"
+#include "services/resources/ResourcesManagerComponent.h"
+#include "services/resources/TableManagerComponent.h"
 #include "services/tables/Table_Extension.h"
 
 namespace Corvane {
@@ -28,6 +31,18 @@ void GameCommon::Reset() {
   m_PropShop_Table.reset();
   m_Ls_AllShopSkin.clear();
   m_GoldShop_Table.reset();
+}
+
+TableManager* GameCommon::Tables() const {
+  return m_Tables ? m_Tables : TableManagerComponent::Instance()->TableManager();
+}
+
+ResourcesManagerMoudle* GameCommon::Resources() const {
+  return m_Resources ? m_Resources : ResourcesManagerComponent::Instance()->ResourcesManagerMoudle();
+}
+
+const ColorAsset* GameCommon::Colours() const {
+  return m_Colours ? m_Colours() : ConfigManagerComponent::Instance()->GetColorAsset().get();
 }
 
 Rank_Row* GameCommon::GetRankRowByStar(int istar) {
@@ -53,7 +68,7 @@ Rank_Row* GameCommon::MakeSettlementAfter(int istar) {
 }
 
 Host::Color GameCommon::GetColorByRank(const Rank_Row* row) {
-  const ColorAsset* colours = m_Colours ? m_Colours() : nullptr;
+  const ColorAsset* colours = Colours();
   if (!row || !colours) return Host::Color::White();
   auto it = colours->Dict_Colors.find(row->medals);
   return it == colours->Dict_Colors.end() ? Host::Color::White() : it->second;

@@ -37,8 +37,9 @@ class GameCommon {
  public:
   static GameCommon& Instance();
 
-  // Where the facade finds what it reads. The tables are looked up in the
-  // registry on first use and then kept (a reload of the tables is not seen).
+  // Where the facade finds what it reads. Unset, it reads the table manager,
+  // resource module and colour asset of the manager components. Each table is
+  // looked up on first use and then kept (a reload of the tables is not seen).
   void SetTableManager(TableManager* tables) { m_Tables = tables; }
   void SetResources(ResourcesManagerMoudle* resources) { m_Resources = resources; }
   void SetColorAsset(std::function<const ColorAsset*()> colours) { m_Colours = std::move(colours); }
@@ -134,17 +135,23 @@ class GameCommon {
   template <typename T>
   std::shared_ptr<T> Get(std::shared_ptr<T>& cache) {
     if (cache) return cache;
-    if (!m_Tables) throw CorvaneException("GameCommon has no table manager");
-    auto table = m_Tables->FindTable(TableTypeName<T>());
+    TableManager* tables = Tables();
+    if (!tables) throw CorvaneException("GameCommon has no table manager");
+    auto table = tables->FindTable(TableTypeName<T>());
     if (!table) throw CorvaneException("GameCommon: table not registered: " + TableTypeName<T>());
     cache = std::dynamic_pointer_cast<T>(table);
     return cache;
   }
   template <class T>
   std::shared_ptr<T> GetAsset(int assetId) {
-    if (!m_Resources || !m_Resources->GetAssetPackage().Find(assetId)) return nullptr;
-    return m_Resources->LoadAssetById<T>(assetId);
+    ResourcesManagerMoudle* resources = Resources();
+    if (!resources || !resources->GetAssetPackage().Find(assetId)) return nullptr;
+    return resources->LoadAssetById<T>(assetId);
   }
+  // What was set, else the manager components'.
+  TableManager* Tables() const;
+  ResourcesManagerMoudle* Resources() const;
+  const ColorAsset* Colours() const;
   IAlertWindow* Alert();
   template <typename Row>
   Row* PickRandom(const std::vector<Row*>& rows, const char* what);

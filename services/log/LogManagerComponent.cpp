@@ -1,17 +1,17 @@
 #include "services/log/LogManagerComponent.h"
 
 #include "framework/CorvaneException.h"
-#include "services/ServiceModules.h"
+#include "framework/ModuleRegistry.h"
 
 namespace Corvane {
 
 void LogManagerComponent::Awake() {
-  m_lm = ServiceModules::Get<Corvane::LogManager>();
+  m_lm = ModuleRegistry::Current().GetModule<Corvane::LogManager>();
   if (!m_lm) throw CorvaneException("m_lm NULL ");
 }
 
 Corvane::LogManager* LogManagerComponent::LogManager() {
-  if (!m_lm) m_lm = ServiceModules::Get<Corvane::LogManager>();
+  if (!m_lm) m_lm = ModuleRegistry::Current().GetModule<Corvane::LogManager>();
   return m_lm;
 }
 

@@ -1,17 +1,17 @@
 #include "services/quality/QualityManagerComponent.h"
 
 #include "framework/CorvaneException.h"
-#include "services/ServiceModules.h"
+#include "framework/ModuleRegistry.h"
 
 namespace Corvane {
 
 void QualityManagerComponent::Awake() {
-  m_qm = ServiceModules::Get<Corvane::QualityManager>();
+  m_qm = ModuleRegistry::Current().GetModule<Corvane::QualityManager>();
   if (!m_qm) throw CorvaneException("m_qm NULL ");
 }
 
 Corvane::QualityManager* QualityManagerComponent::QualityManager() {
-  if (!m_qm) m_qm = ServiceModules::Get<Corvane::QualityManager>();
+  if (!m_qm) m_qm = ModuleRegistry::Current().GetModule<Corvane::QualityManager>();
   return m_qm;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/host/assets/AssetBundle.h"
 #include "platform/host/engine/HostException.h"
 #include "platform/host/assets/Resources.h"
+#include "platform/host/engine/Engine.h"
 
 namespace Corvane {
 
@@ -96,5 +97,11 @@ std::unique_ptr<IHostRequest<IHostBundle>> HostAssetLayer::OpenBundleAsync(const
 }
 
 void HostAssetLayer::UnloadUnusedAssets() { Host::Resources::UnloadUnusedAssets(); }
+
+void HostAssetLayer::SetGarbageCollectorEnabled(bool enabled) {
+  Host::Engine::Current().App().SetGarbageCollectorEnabled(enabled);
+}
+
+void HostAssetLayer::CollectGarbage() { Host::Engine::Current().App().CollectGarbage(); }
 
 }  // namespace Corvane

@@ -1,7 +1,8 @@
 #pragma once
 // The resource module's view of the host's asset layer: built-in resources from
 // the host's resource folder, bundle files opened as the host's zip bundles, and
-// the host's release of unreferenced assets.
+// the host's release of unreferenced assets, and the host application's
+// garbage-collector switch and collections.
 #include "services/resources/IAssetHost.h"
 
 namespace Corvane {
@@ -14,13 +15,8 @@ class HostAssetLayer : public IAssetHost {
   std::shared_ptr<IHostBundle> OpenBundle(const std::string& filePath) override;
   std::unique_ptr<IHostRequest<IHostBundle>> OpenBundleAsync(const std::string& filePath) override;
   void UnloadUnusedAssets() override;
-  void SetGarbageCollectorEnabled(bool enabled) override { m_GcEnabled = enabled; }
-  void CollectGarbage() override {}
-
-  bool GcEnabled() const { return m_GcEnabled; }
-
- private:
-  bool m_GcEnabled = true;
+  void SetGarbageCollectorEnabled(bool enabled) override;
+  void CollectGarbage() override;
 };
 
 }  // namespace Corvane

@@ -1,7 +1,7 @@
 #include "services/resources/ResourcesManagerComponent.h"
 
 #include "platform/host/engine/Engine.h"
-#include "services/ServiceModules.h"
+#include "framework/ModuleRegistry.h"
 #include "services/resources/HostAssetLayer.h"
 
 namespace Corvane {
@@ -9,7 +9,7 @@ namespace Corvane {
 namespace {
 
 Corvane::ResourcesManagerMoudle* Fetch() {
-  auto* rmm = ServiceModules::Get<Corvane::ResourcesManagerMoudle>();
+  auto* rmm = ModuleRegistry::Current().GetModule<Corvane::ResourcesManagerMoudle>();
   if (rmm && !rmm->HasAssetHost()) {
     rmm->SetAssetHost(std::make_shared<HostAssetLayer>());
     rmm->SetPersistentDataPath(Host::Engine::Current().App().PersistentDataPath().string());

@@ -1,17 +1,17 @@
 #include "services/resources/TableManagerComponent.h"
 
-#include "services/ServiceModules.h"
+#include "framework/ModuleRegistry.h"
 #include "services/resources/ResourcesManagerComponent.h"
 
 namespace Corvane {
 
 void TableManagerComponent::Awake() {
-  m_tbm = ServiceModules::Get<Corvane::TableManager>();
+  m_tbm = ModuleRegistry::Current().GetModule<Corvane::TableManager>();
   if (!m_tbm) throw CorvaneException("TableManager NULL ");
 }
 
 Corvane::TableManager* TableManagerComponent::TableManager() {
-  if (!m_tbm) m_tbm = ServiceModules::Get<Corvane::TableManager>();
+  if (!m_tbm) m_tbm = ModuleRegistry::Current().GetModule<Corvane::TableManager>();
   return m_tbm;
 }
 

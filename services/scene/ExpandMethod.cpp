@@ -82,6 +82,10 @@ void ExpandMethod::RecursionStop(Host::GameObject& object) {
   EachParticleSystem(object, [](Host::ParticleSystem& ps) { ps.Stop(); });
 }
 
+void ExpandMethod::RecursionPause(Host::GameObject& object) {
+  EachParticleSystem(object, [](Host::ParticleSystem& ps) { ps.Pause(); });
+}
+
 void ExpandMethod::SetScale(Host::Transform& transform, Host::Vector3 scale, bool recursive) {
   transform.SetLocalScale(scale);
   if (!recursive) return;

@@ -29,6 +29,7 @@ struct ExpandMethod {
   // Every particle system on the object and below it.
   static void RecursionPlay(Host::GameObject& object);
   static void RecursionStop(Host::GameObject& object);
+  static void RecursionPause(Host::GameObject& object);
 
   // The unsigned angle in degrees between the vectors, negated when the z of their
   // cross product is 0 or less (so equal vectors give -0).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/host/present/Animator.h"
+#include "platform/host/present/ParticleSystem.h"
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/GameObjectTemplate.h"
 #include "platform/host/scene/Transform.h"
@@ -29,6 +30,8 @@ struct HostExtension {
   // The value rounded to that many decimals, halves to even (2.5 gives 2, 3.5 gives 4).
   static float Round(float value, int digits);
   static void CutOutV3(Host::Transform& transform, int digits);
+  // Switches the particle system's scene object on or off.
+  static void SetActive(Host::ParticleSystem& particles, bool active) { particles.GetGameObject().SetActive(active); }
 
   // The object at the path below it; none when there is none.
   static Host::GameObject* FindChild(Host::GameObject& object, std::string_view path);

@@ -1,9 +1,9 @@
 #include "services/scene/SceneManagerComponent.h"
 
-#include "services/ServiceModules.h"
+#include "framework/ModuleRegistry.h"
 
 namespace Corvane {
 
-void SceneManagerComponent::Awake() { m_SceneManager = ServiceModules::Get<Corvane::SceneManager>(); }
+void SceneManagerComponent::Awake() { m_SceneManager = ModuleRegistry::Current().GetModule<Corvane::SceneManager>(); }
 
 }  // namespace Corvane

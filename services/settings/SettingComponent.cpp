@@ -7,12 +7,18 @@
 #include <system_error>
 
 #include "framework/DebugHandler.h"
+#include "framework/ModuleRegistry.h"
 #include "platform/host/engine/Engine.h"
 
 namespace Corvane {
 
 SettingComponent::SettingComponent()
     : m_PersistentDataPath(Host::Engine::Current().App().PersistentDataPath().string()) {}
+
+SettingManager* SettingComponent::ISettingManager() {
+  if (!m_SettingManager) m_SettingManager = ModuleRegistry::Current().GetModule<SettingManager>();
+  return m_SettingManager;
+}
 
 SettingData& SettingComponent::GetSettingData() {
   if (m_settingdata) return *m_settingdata;

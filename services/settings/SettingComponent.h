@@ -1,11 +1,12 @@
 #pragma once
 // Loads the user's settings from the persistent data folder on first access and
-// writes them back on request.
+// writes them back on request. Its creation registers the keyed-settings module.
 #include <memory>
 #include <string>
 
 #include "framework/Singleton.h"
 #include "services/settings/SettingData.h"
+#include "services/settings/SettingManager.h"
 
 namespace Corvane {
 
@@ -24,8 +25,14 @@ class SettingComponent : public Singleton<SettingComponent> {
   // never leaves a half-written file; false (and an error log) when it fails.
   bool SaveSettingData();
   std::string GetSavePath(const std::string& name) const { return m_PersistentDataPath + name; }
+  // The keyed-settings module of the registry, kept once found.
+  SettingManager* ISettingManager();
+
+ protected:
+  void Awake() override { ISettingManager(); }
 
  private:
+  SettingManager* m_SettingManager = nullptr;
   std::string m_PersistentDataPath;
   std::unique_ptr<SettingData> m_settingdata;
 };

@@ -44,6 +44,10 @@ class GameMainEntryTest : public ::testing::Test {
  protected:
   void SetUp() override { g_log.clear(); }
   void TearDown() override { GameMainEntry::Shutdown(); }
+
+  // The façade acts on the current registry: the test's own.
+  ModuleRegistry registry;
+  ModuleRegistry::Scope scope{registry};
 };
 
 TEST_F(GameMainEntryTest, OrdersByPriorityAndRunsPhasesLowestFirst) {
@@ -130,6 +134,19 @@ class Quitter : public CorvaneModule {
     return true;
   }
 };
+
+TEST_F(GameMainEntryTest, TheFacadeIsTheCurrentRegistry) {
+  Procedure* outer = GameMainEntry::GetModule<Procedure>();
+  EXPECT_EQ(registry.GetModule<Procedure>(), outer);
+  {
+    ModuleRegistry inner;
+    ModuleRegistry::Scope nested(inner);
+    EXPECT_NE(GameMainEntry::GetModule<Procedure>(), outer);
+    EXPECT_EQ(inner.CorvaneModules().size(), 1u);
+  }
+  EXPECT_EQ(GameMainEntry::GetModule<Procedure>(), outer);
+  EXPECT_EQ(GameMainEntry::CorvaneModules().size(), 1u);
+}
 
 TEST_F(GameMainEntryTest, ShutdownFromAShutdownPhaseIsIgnored) {
   GameMainEntry::GetModule<Quitter>();

@@ -17,7 +17,6 @@ library_of() {
   lib=
   case "$path" in
     platform/*/* | games/*/*) rest=${path#*/}; lib="${path%%/*}/${rest%%/*}" ;;
-    services/ServiceModules.*) lib=services_modules ;;
     services/GameConstant.* | services/tables/* | services/values/*) lib=services_content ;;
     services/containers/*) lib=services_containers ;;
     services/resources/*) lib=services_resources ;;
@@ -38,7 +37,7 @@ library_of() {
 # split by what their code needs, and simulation code (fixmath, physics2d, lockstep,
 # games) never above the services the simulation may read.
 platform="platform/fixmath platform/physics2d platform/kcp platform/host platform/script"
-services_sim="services_modules services_content services_containers services_resources services_presentation services_log"
+services_sim="services_content services_containers services_resources services_presentation services_log"
 services_all="$services_sim services_download services_config services_common services_sdk"
 declare -A allowed=(
   [platform/fixmath]=""
@@ -51,16 +50,15 @@ declare -A allowed=(
   [platform/script]=""
   [framework]="$platform"
   [protocol]="$platform framework"
-  [services_modules]="$platform framework"
   [services_content]="$platform framework protocol"
   [services_containers]=""
-  [services_resources]="$platform framework protocol services_modules services_content"
-  [services_presentation]="$platform framework protocol services_modules services_content services_resources"
-  [services_log]="$platform framework protocol services_modules"
+  [services_resources]="$platform framework protocol services_content"
+  [services_presentation]="$platform framework protocol services_content services_resources"
+  [services_log]="$platform framework protocol"
   [services_download]="$platform framework protocol"
-  [services_config]="$platform framework protocol services_modules services_content services_resources"
-  [services_common]="$platform framework protocol services_modules services_content services_resources services_config"
-  [services_sdk]="$platform framework protocol services_modules services_content services_resources services_config services_download"
+  [services_config]="$platform framework protocol services_content services_resources"
+  [services_common]="$platform framework protocol services_content services_resources services_config"
+  [services_sdk]="$platform framework protocol services_content services_resources services_config services_download"
   [lockstep]="$platform framework protocol $services_sim"
   [games]="$platform framework protocol $services_sim lockstep"
   [net]="$platform framework protocol $services_all lockstep games"

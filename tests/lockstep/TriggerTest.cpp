@@ -8,7 +8,9 @@
 #include "lockstep/TrigVarInt.h"
 #include "lockstep/TriggerManagerComponent.h"
 #include "lockstep/World_TimeTrigger.h"
+#include "platform/host/engine/Engine.h"
 #include "services/tables/TableManager.h"
+#include "tests/support/ProcessReset.h"
 
 namespace Corvane {
 namespace {
@@ -215,23 +217,19 @@ TEST_F(SchedulerFixture, MissingRowsAreRefusedBeforeAnythingIsTakenFromThePool) 
   EXPECT_EQ(Root().PendingCount(), 0u);
 }
 
-TEST(TriggerManagerTest, GlobalSchedulerPassesOncePerModuleUpdateWithScaledTime) {
-  TriggerManager manager;
-  TriggerManagerComponent component([&] { return &manager; });
+TEST(TriggerManagerTest, TheRegistryUpdatesTheGlobalSchedulerWithScaledTime) {
+  Testing::ProcessReset reset;
+  Host::Engine engine;
+  TriggerManager& manager = TriggerManagerComponent::Instance()->TriggerManager();
+  EXPECT_EQ(&manager, reset.Modules().GetModule<TriggerManager>());
   std::vector<float> fired;
-  component.TriggerManager().TimeTriggerRoot().StartTmTg(1.0f, [&](const TriggerFire& f) { fired.push_back(f.Seconds); });
-  manager.Update(0.6f, 5.0f);
+  manager.TimeTriggerRoot().StartTmTg(1.0f, [&](const TriggerFire& f) { fired.push_back(f.Seconds); });
+  reset.Modules().Update(0.6f, 5.0f);
   EXPECT_TRUE(fired.empty());
-  manager.Update(0.6f, 5.0f);
-  manager.Update(0.6f, 5.0f);
+  reset.Modules().Update(0.6f, 5.0f);
+  reset.Modules().Update(0.6f, 5.0f);
   ASSERT_EQ(fired.size(), 1u);
   EXPECT_EQ(fired[0], 0.6f + 0.6f);
-  try {
-    TriggerManagerComponent none([] { return nullptr; });
-    FAIL();
-  } catch (const CorvaneException& e) {
-    EXPECT_STREQ(e.what(), "TriggerManager NULL ");
-  }
 }
 
 TEST(TrigVarIntTest, ThresholdsFireOnceUntilRearmed) {
@@ -267,6 +265,7 @@ TEST(TrigVarIntTest, ReentrantSetValueFiresOnce) {
 }
 
 TEST_F(SchedulerFixture, TablesComeFromTheTableManagerAndAreCrossChecked) {
+  Testing::ProcessReset reset;  // forgets the table source set below
   TableManager manager;
   auto commandsTable = std::make_shared<GameCommand_Table>();
   commandsTable->ParseTable(nlohmann::json::parse(R"([{"id": 7, "Command_Type": 100, "CommandSender": 0}])"));
@@ -287,7 +286,6 @@ TEST_F(SchedulerFixture, TablesComeFromTheTableManagerAndAreCrossChecked) {
   manager.AddOrUpdateTable(badArrays);
   World_TimeTrigger refused;
   EXPECT_THROW(refused.TimeTriggerRoot().StartFrameArrayTrigger(3, 0, nullptr), CorvaneException);
-  TriggerTables::SetSource(nullptr);
 }
 
 TEST(TrigVarIntTest, SetEventFiresEveryTime) {

@@ -9,7 +9,7 @@
 #include "net/KcpNetWorkManager.h"
 #include "net/NetWorkManagerComponent.h"
 #include "platform/host/scene/SceneGraph.h"
-#include "services/ServiceModules.h"
+#include "framework/ModuleRegistry.h"
 #include "protocol/Messages.h"
 #include "tests/net_tcp/LobbyClientFixture.h"
 #include "tests/support/FakeClock.h"
@@ -250,16 +250,16 @@ TEST(KcpNetWorkManager, StartConnectAndDisConnectKeepTheFlagsAndAddress) {
 }
 
 TEST(NetWorkManagerComponent, ReachesBothModulesOfTheRegistry) {
-  ServiceModules::Reset();
+  ModuleRegistry modules;
+  ModuleRegistry::Scope scope(modules);
   auto* component = NetWorkManagerComponent::Instance();
   ASSERT_NE(component, nullptr);
-  EXPECT_EQ(component->TcpNetWorkManager(), ServiceModules::Get<TcpNetWorkManager>());
-  EXPECT_EQ(component->KcpNetWorkManager(), ServiceModules::Get<KcpNetWorkManager>());
+  EXPECT_EQ(component->TcpNetWorkManager(), modules.GetModule<TcpNetWorkManager>());
+  EXPECT_EQ(component->KcpNetWorkManager(), modules.GetModule<KcpNetWorkManager>());
   KcpSendCommand sender;
   EXPECT_EQ(sender.KcpNetWorkManager(), component->KcpNetWorkManager());
   KcpSendCommand::SetPeerSource(nullptr);
-  Host::SceneGraph::Current().Destroy(*component);  // it holds the modules reset below
-  ServiceModules::Reset();
+  Host::SceneGraph::Current().Destroy(*component);  // it holds the modules dropped below
 }
 
 }  // namespace

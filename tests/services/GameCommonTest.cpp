@@ -8,6 +8,7 @@
 #include "platform/host/engine/Engine.h"
 #include "platform/host/tween/TweenManager.h"
 #include "services/common/GameCommon.h"
+#include "tests/support/ProcessReset.h"
 
 using namespace Corvane;
 
@@ -225,4 +226,27 @@ TEST(GameCommonDelay, CallsBackAfterTheSeconds) {
   EXPECT_EQ(calls, 0);
   engine.Tweens().Update(0.3f, 0.3f);
   EXPECT_EQ(calls, 1);
+}
+
+// Nothing set: the facade reads what the manager components of the registry hold.
+TEST(GameCommonUnset, ReadsTheManagerComponents) {
+  Testing::ProcessReset reset;
+  Host::Engine engine;
+  auto host = std::make_shared<Testing::FakeAssetHost>();
+  host->AddText("Json/AssetPackage", R"([{"id":50,"ResourceName":"S/50","tag":0}])");
+  host->resources["S/50"] = std::make_shared<Host::Sprite>();
+  auto* rmm = reset.Modules().GetModule<ResourcesManagerMoudle>();
+  rmm->SetAssetHost(host);
+  rmm->Init();
+  auto* tables = reset.Modules().GetModule<TableManager>();
+  auto texts = Table<Text_Table>(*tables, R"([{"id":64,"text":"Casual"}])");
+
+  GameCommon unset;
+  EXPECT_EQ(unset.Text_Table(), texts);
+  EXPECT_EQ(unset.GetMatchingName(1), "Casual");
+  EXPECT_EQ(unset.GetSprite(50), host->resources["S/50"]);
+  EXPECT_EQ(unset.GetSprite(51), nullptr);  // not in the asset table
+  // The config component has loaded no colour asset yet: every rank shows white.
+  Rank_Row row{};
+  EXPECT_EQ(unset.GetColorByRank(&row), Host::Color::White());
 }

@@ -6,6 +6,10 @@
 
 #include "FakeAssetHost.h"
 #include "framework/CorvaneException.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/engine/FrameDriver.h"
+#include "services/resources/HostAssetLayer.h"
+#include "services/resources/HostRoutineBridge.h"
 #include "services/resources/ResourcesManagerMoudle.h"
 #include "tests/support/FakeClock.h"
 
@@ -182,4 +186,38 @@ TEST(AssetPackage, RowWithoutIdIsIdZero) {
   ASSERT_NE(table.Find(0), nullptr);
   EXPECT_EQ(table.Find(0)->AssetName, "Fade");
   EXPECT_EQ(table.Dict_Assets().size(), 2u);
+}
+
+// The host asset layer hands the switch and the collections to the host application.
+TEST(HostAssetLayerGc, ManualDetectionTurnsTheCollectorOffAndEachReleaseCollects) {
+  Host::Engine engine;
+  Host::Application& app = engine.App();
+  ResourcesManagerMoudle rmm;
+  rmm.SetAssetHost(std::make_shared<HostAssetLayer>());
+  const int before = app.CollectionCount();
+  rmm.Set_Asset_Detect(EAsset_Detect::Asset_Manual);
+  EXPECT_FALSE(app.GarbageCollectorEnabled());
+  EXPECT_EQ(app.CollectionCount(), before + 1);  // released and collected before the switch
+  rmm.Set_Asset_Detect(EAsset_Detect::Asset_Auto);
+  EXPECT_TRUE(app.GarbageCollectorEnabled());
+  EXPECT_EQ(app.CollectionCount(), before + 2);
+}
+
+// A host routine waits for a background load the way the start-up tasks do.
+TEST_F(ResourcesFixture, AHostRoutineAwaitsABackgroundLoad) {
+  Host::Engine engine;
+  rmm.Init();
+  host->asyncPolls = 3;
+  std::shared_ptr<TextAsset> got;
+  bool after = false;
+  auto waiter = [&]() -> Host::Routine {
+    co_await HostRoutineBridge::Await(
+        rmm.LoadResourcesAssetAsync<TextAsset>("Texts/note", [&](const std::shared_ptr<TextAsset>& t) { got = t; }));
+    after = got != nullptr;
+  };
+  Host::RoutineId id = engine.Routines().Start(waiter());
+  EXPECT_FALSE(after);
+  for (int frame = 0; frame < 10 && engine.Routines().IsRunning(id); ++frame) engine.Driver().Step(1 / 30.0f);
+  EXPECT_TRUE(after);
+  EXPECT_FALSE(engine.Routines().IsRunning(id));
 }

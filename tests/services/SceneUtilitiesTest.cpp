@@ -211,3 +211,30 @@ TEST(ExpandMethod, SaveStringsAndTurnsInThePlane) {
   EXPECT_NEAR(ExpandMethod::GetRotationAngle({1, 0, 0}, {0, 0, -1}), 90.0f, 1e-3f);
   EXPECT_EQ(ExpandMethod::GetRotationAngle({1, 0, 0}, {1, 0, 0}), 0.0f);
 }
+
+// A pause holds every particle system below the object, alive, until it plays again.
+TEST_F(SceneFixture, ParticleSystemsPauseAndSwitchTheirObjects) {
+  Host::GameObject& root = Host::GameObject::Create("effect");
+  Host::GameObject& child = Host::GameObject::Create("spark");
+  child.GetTransform().SetParent(&root.GetTransform());
+  auto& outer = root.AddComponent<Host::ParticleSystem>();
+  auto& inner = child.AddComponent<Host::ParticleSystem>();
+  ExpandMethod::RecursionPlay(root);
+  outer.Simulate(0.5f);
+  ExpandMethod::RecursionPause(root);
+  for (Host::ParticleSystem* ps : {&outer, &inner}) {
+    ps->Simulate(100.0f);
+    EXPECT_TRUE(ps->IsPaused());
+    EXPECT_TRUE(ps->IsAlive());
+  }
+  EXPECT_EQ(outer.Time(), 0.5f);
+  ExpandMethod::RecursionStop(root);
+  EXPECT_FALSE(inner.IsPaused());
+  inner.Simulate(inner.StartLifetime());
+  EXPECT_FALSE(inner.IsAlive());
+
+  HostExtension::SetActive(inner, false);
+  EXPECT_FALSE(child.ActiveSelf());
+  HostExtension::SetActive(inner, true);
+  EXPECT_TRUE(child.ActiveSelf());
+}

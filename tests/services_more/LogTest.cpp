@@ -11,12 +11,12 @@
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/SceneGraph.h"
 #include "platform/host/engine/LogConsole.h"
-#include "services/ServiceModules.h"
 #include "services/log/FileLogOutput.h"
 #include "services/log/GameConsole.h"
 #include "services/log/GameLog.h"
 #include "services/log/LogManager.h"
 #include "services/log/LogManagerComponent.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/TempFolder.h"
 
 using namespace Corvane;
@@ -128,18 +128,12 @@ TEST(FileLog, DefaultFolderIsThePersistentFolderWithoutSharedStorage) {
 class LogCapture : public ::testing::Test {
  protected:
   QuietConsole quiet;
+  Testing::ProcessReset reset;
   Host::Engine engine;
   TempFolder folder{"capture"};
 
-  void SetUp() override {
-    ServiceModules::Reset();
-    ServiceModules::SetLocator(nullptr);
-    GameLog::SetLogFolder(folder.Path());
-  }
-  void TearDown() override {
-    GameLog::SetLogFolder({});
-    ServiceModules::Reset();
-  }
+  void SetUp() override { GameLog::SetLogFolder(folder.Path()); }
+  void TearDown() override { GameLog::SetLogFolder({}); }
   static std::vector<std::filesystem::path> Files(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> files;
     if (std::filesystem::exists(dir)) {
@@ -189,14 +183,10 @@ TEST_F(LogCapture, KeepsErrorsAndAboveOnceFromEveryThread) {
   }
 }
 
-TEST_F(LogCapture, NoRegistryModuleIsAnError) {
-  ServiceModules::SetLocator([](const ClassInfo&) -> CorvaneModule* { return nullptr; });
-  try {
-    Host::GameObject::Create("log").AddComponent<LogManagerComponent>();
-    FAIL() << "no error";
-  } catch (const CorvaneException& e) {
-    EXPECT_STREQ(e.what(), "m_lm NULL ");
-  }
+TEST_F(LogCapture, TheComponentTakesTheModuleOfTheCurrentRegistry) {
+  LogManager* lm = Host::GameObject::Create("log").AddComponent<LogManagerComponent>().LogManager();
+  EXPECT_EQ(lm, reset.Modules().GetModule<LogManager>());
+  EXPECT_EQ(reset.Modules().CorvaneModules().size(), 1u);
 }
 
 TEST(Console, CollapseSkipsRepeatsOfThePreviousEntryOnly) {

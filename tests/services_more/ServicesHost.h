@@ -7,12 +7,13 @@
 #include "platform/host/assets/AudioClip.h"
 #include "platform/host/engine/Engine.h"
 #include "platform/host/engine/LogConsole.h"
-#include "services/ServiceModules.h"
 #include "services/resources/ResourcesManagerMoudle.h"
 #include "tests/services/FakeAssetHost.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/TempFolder.h"
 
 struct ServicesHost {
+  Corvane::Testing::ProcessReset reset;
   Host::Engine engine;
   Corvane::Testing::TempFolder data{"services"};
   std::shared_ptr<Corvane::Testing::FakeAssetHost> assets = std::make_shared<Corvane::Testing::FakeAssetHost>();
@@ -22,8 +23,6 @@ struct ServicesHost {
   explicit ServicesHost(const std::vector<std::pair<int, std::string>>& rows) {
     Host::LogConsole::Instance().SetEcho(false);
     engine.App().SetPersistentDataPath(data.Path());
-    Corvane::ServiceModules::Reset();
-    Corvane::ServiceModules::SetLocator(nullptr);
     std::string table = "[";
     for (const auto& [id, path] : rows) {
       if (table.size() > 1) table += ",";
@@ -31,12 +30,9 @@ struct ServicesHost {
                R"(","ResourceName":")" + path + R"(","des":"","tag":1})";
     }
     assets->AddText("Json/AssetPackage", table + "]");
-    rmm = Corvane::ServiceModules::Get<Corvane::ResourcesManagerMoudle>();
+    rmm = reset.Modules().GetModule<Corvane::ResourcesManagerMoudle>();
     rmm->SetAssetHost(assets);
     rmm->Init();
   }
-  ~ServicesHost() {
-    Corvane::ServiceModules::Reset();
-    Host::LogConsole::Instance().SetEcho(true);
-  }
+  ~ServicesHost() { Host::LogConsole::Instance().SetEcho(true); }
 };

@@ -28,6 +28,7 @@ void ParticleSystem::SetStartSize(float min, float max) {
 }
 
 void ParticleSystem::Play() {
+  m_Paused = false;
   m_Playing = true;
   m_Time = 0.0f;
   m_Remaining = 0.0f;
@@ -35,17 +36,20 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
+  m_Paused = false;
   if (!m_Playing) return;
   m_Playing = false;
   m_Remaining = m_StartLifetime;
 }
 
 void ParticleSystem::Clear() {
+  m_Paused = false;
   m_Playing = false;
   m_Remaining = 0.0f;
 }
 
 void ParticleSystem::Simulate(float dt) {
+  if (m_Paused) return;
   dt *= m_Speed;
   if (m_Playing) {
     m_Time += dt;

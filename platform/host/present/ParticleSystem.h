@@ -33,6 +33,9 @@ class ParticleSystem final : public Component {
   void Stop();
   // Stop and remove every particle at once.
   void Clear();
+  // Holds emission and particles where they are until Play, Stop or Clear.
+  void Pause() { m_Paused = true; }
+  bool IsPaused() const { return m_Paused; }
   bool IsPlaying() const { return m_Playing; }
   // Playing, or particles still alive.
   bool IsAlive() const { return m_Playing || m_Remaining > 0.0f; }
@@ -57,6 +60,7 @@ class ParticleSystem final : public Component {
   bool m_PlayOnAwake = true;
   float m_Speed = 1.0f;
   bool m_Playing = false;
+  bool m_Paused = false;
   float m_Time = 0.0f;
   float m_Remaining = 0.0f;  // lifetime left of the last particles after stopping
   int m_PlayCount = 0;
