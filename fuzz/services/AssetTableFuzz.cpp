@@ -1,10 +1,12 @@
 // Any text as the asset table: it loads or raises CorvaneException; a loaded table
-// holds one row per element under the id and tag the element gives exactly, and a
-// range query gives what a walk over all rows gives.
+// holds one row per element under the id and tag the element gives exactly (an
+// element without an id is the row of id 0), and a range query gives what a walk
+// over all rows gives.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "framework/CorvaneException.h"
@@ -47,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   FUZZ_CHECK(root.is_array() && package.Dict_Assets().size() == root.size() && package.Version() == 1);
   for (const auto& element : root) {
-    const auto id = FuzzJson::Int32(element, "id");
+    const auto id = element.contains("id") ? FuzzJson::Int32(element, "id") : std::optional<int32_t>(0);
     const auto tag = FuzzJson::Int32(element, "tag");
     FUZZ_CHECK(id && tag);
     const AssetItem* item = package.Find(*id);
