@@ -15,6 +15,14 @@ namespace Corvane {
 
 class AnimEftShow : public EftShow {
  public:
+  // No settings: the copy has no play in progress, no listeners (a pool's
+  // return handler belongs to the pool of the original) and binds its own handler.
+  std::unique_ptr<Host::Component> Clone() const override {
+    auto copy = std::make_unique<AnimEftShow>();
+    copy->SetEnabled(Enabled());
+    return copy;
+  }
+
   EftEvent<AnimEftShow*> Evt_Start;
   EftEvent<AnimEftShow*> Evt_Finish;
 

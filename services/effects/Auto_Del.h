@@ -10,6 +10,12 @@ namespace Corvane {
 
 class Auto_Del : public Host::Component {
  public:
+  // No settings; the copy destroys its own object.
+  std::unique_ptr<Host::Component> Clone() const override {
+    auto copy = std::make_unique<Auto_Del>();
+    copy->SetEnabled(Enabled());
+    return copy;
+  }
   Host::GameObject& Go() {
     if (!m_Go) m_Go = &GetGameObject();
     return *m_Go;

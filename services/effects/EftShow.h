@@ -9,6 +9,12 @@ namespace Corvane {
 
 class EftShow : public Host::Component {
  public:
+  // No settings; the copy finds its own object and starts switched off.
+  std::unique_ptr<Host::Component> Clone() const override {
+    auto copy = std::make_unique<EftShow>();
+    copy->SetEnabled(Enabled());
+    return copy;
+  }
   Host::GameObject& Go() {
     if (!m_Go) m_Go = &GetGameObject();
     return *m_Go;

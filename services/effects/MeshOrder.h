@@ -12,6 +12,14 @@ class MeshOrder : public Host::Component {
  public:
   int32_t sortingOrder = 0;
 
+  // The order; the copy sets it on its own mesh at its Awake.
+  std::unique_ptr<Host::Component> Clone() const override {
+    auto copy = std::make_unique<MeshOrder>();
+    copy->SetEnabled(Enabled());
+    copy->sortingOrder = sortingOrder;
+    return copy;
+  }
+
   Corvane::MeshRenderer* MeshRenderer() const { return m_MeshRenderer; }
 
  protected:

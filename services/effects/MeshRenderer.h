@@ -4,6 +4,9 @@
 
 namespace Corvane {
 
-class MeshRenderer : public Host::Renderer {};
+class MeshRenderer : public Host::Renderer {
+ public:
+  std::unique_ptr<Host::Component> Clone() const override { return std::make_unique<MeshRenderer>(*this); }
+};
 
 }  // namespace Corvane

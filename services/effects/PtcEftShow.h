@@ -12,6 +12,14 @@ namespace Corvane {
 
 class PtcEftShow : public EftShow {
  public:
+  // No settings: the copy is not playing, has no listeners (a pool's return
+  // handler belongs to the pool of the original) and finds its own particle system.
+  std::unique_ptr<Host::Component> Clone() const override {
+    auto copy = std::make_unique<PtcEftShow>();
+    copy->SetEnabled(Enabled());
+    return copy;
+  }
+
   EftEvent<PtcEftShow*> Evt_Start;
   EftEvent<PtcEftShow*> Evt_Finish;
 

@@ -10,6 +10,12 @@ namespace Corvane {
 
 class PtcEftShow_AutoDel : public Auto_Del {
  public:
+  // No settings; the copy finds its own particle system.
+  std::unique_ptr<Host::Component> Clone() const override {
+    auto copy = std::make_unique<PtcEftShow_AutoDel>();
+    copy->SetEnabled(Enabled());
+    return copy;
+  }
   Host::ParticleSystem* ParticleSystem() {
     if (!Host::IsAlive(m_ParticleSystem)) m_ParticleSystem = GetGameObject().GetComponent<Host::ParticleSystem>();
     return m_ParticleSystem;

@@ -8,6 +8,12 @@ namespace Corvane {
 
 class SkeletonAnim : public Host::Component {
  public:
+  // No settings; the copy finds its own skeleton.
+  std::unique_ptr<Host::Component> Clone() const override {
+    auto copy = std::make_unique<SkeletonAnim>();
+    copy->SetEnabled(Enabled());
+    return copy;
+  }
   Host::SkeletonAnimation* SklAnim() {
     if (!Host::IsAlive(m_SklAnim)) m_SklAnim = GetGameObject().GetComponent<Host::SkeletonAnimation>();
     return m_SklAnim;

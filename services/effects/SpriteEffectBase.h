@@ -10,6 +10,12 @@ namespace Corvane {
 
 class SpriteEffectBase : public Host::Component {
  public:
+  // No settings; the copy finds its own sprite and that sprite's material.
+  std::unique_ptr<Host::Component> Clone() const override {
+    auto copy = std::make_unique<SpriteEffectBase>();
+    copy->SetEnabled(Enabled());
+    return copy;
+  }
   Host::GameObject& Go() {
     if (!m_Go) m_Go = &GetGameObject();
     return *m_Go;

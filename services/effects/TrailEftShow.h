@@ -7,6 +7,12 @@ namespace Corvane {
 
 class TrailEftShow : public EftShow {
  public:
+  // No settings; the copy finds its own trail.
+  std::unique_ptr<Host::Component> Clone() const override {
+    auto copy = std::make_unique<TrailEftShow>();
+    copy->SetEnabled(Enabled());
+    return copy;
+  }
   Corvane::TrailRenderer* TrailRenderer() {
     if (!Host::IsAlive(m_TrailRenderer)) m_TrailRenderer = Go().GetComponent<Corvane::TrailRenderer>();
     return m_TrailRenderer;

@@ -6,6 +6,8 @@ namespace Corvane {
 
 class TrailRenderer : public Host::Renderer {
  public:
+  std::unique_ptr<Host::Component> Clone() const override { return std::make_unique<TrailRenderer>(*this); }
+
   float time = 0.5f;  // seconds a trail point lives
 };
 

@@ -11,6 +11,13 @@ std::shared_ptr<Host::AudioClip> LoadAudioClip(int id) {
   return ResourcesManagerComponent::Instance()->ResourcesManagerMoudle()->LoadAssetById<Host::AudioClip>(id);
 }
 
+std::unique_ptr<Host::Component> SoundChannel::Clone() const {
+  auto copy = std::make_unique<SoundChannel>();
+  copy->SetEnabled(Enabled());
+  copy->m_BStop = m_BStop;
+  return copy;
+}
+
 void SoundChannel::Awake() { AudioSource(); }
 
 Host::AudioSource& SoundChannel::AudioSource() {

@@ -13,6 +13,10 @@ namespace Corvane {
 
 class SoundChannel : public Host::Component {
  public:
+  // The stop flag; the copy takes the audio source of its own object (the object
+  // copy carries the source's settings, not what it plays).
+  std::unique_ptr<Host::Component> Clone() const override;
+
   Host::AudioSource& AudioSource();
 
   bool BStop() const { return m_BStop; }

@@ -8,6 +8,13 @@
 
 namespace Host {
 
+std::unique_ptr<Component> CameraBrain::Clone() const {
+  auto copy = std::make_unique<CameraBrain>();
+  copy->SetEnabled(Enabled());
+  copy->m_BlendTime = m_BlendTime;
+  return copy;
+}
+
 float CameraBrain::BlendProgress() const {
   if (!m_Blending || m_BlendTime <= 0.0f) return 1.0f;
   return m_BlendElapsed / m_BlendTime;

@@ -13,6 +13,8 @@ class Camera;
 
 class CameraBrain final : public Component {
  public:
+  // The blend time; the copy has no active camera and no blend of its own yet.
+  std::unique_ptr<Component> Clone() const override;
   float DefaultBlend() const { return m_BlendTime; }
   void SetDefaultBlend(float seconds) { m_BlendTime = seconds > 0.0f ? seconds : 0.0f; }
 

@@ -16,6 +16,16 @@ float Closing(float damping, float dt) {
 }
 }  // namespace
 
+std::unique_ptr<Component> VirtualCamera::Clone() const {
+  auto copy = std::make_unique<VirtualCamera>();
+  copy->SetEnabled(Enabled());
+  copy->m_Priority = m_Priority;
+  copy->m_LensSize = m_LensSize;
+  copy->m_Follow = m_Follow;
+  copy->m_Body = m_Body;
+  return copy;
+}
+
 void VirtualCamera::OnEnable() {
   m_ActivationOrder = GetGameObject().Graph().Cameras().Add(*this);
   m_HasState = false;  // a camera going live starts where its target is

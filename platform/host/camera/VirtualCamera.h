@@ -25,6 +25,10 @@ class VirtualCamera final : public Component {
  public:
   using FramingBody = Host::FramingBody;
 
+  // Priority, lens, target and framing body; the copy starts where its target is
+  // and is filed in its own graph's set when it goes live.
+  std::unique_ptr<Component> Clone() const override;
+
   int Priority() const { return m_Priority; }
   void SetPriority(int priority) { m_Priority = priority; }
   float OrthographicSize() const { return m_LensSize; }

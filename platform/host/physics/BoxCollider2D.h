@@ -7,6 +7,7 @@ namespace Host {
 
 class BoxCollider2D final : public Collider2DComponent {
  public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider2D>(*this); }
   Vector2 Size() const { return m_Size; }
   // Negative sizes count as positive.
   void SetSize(Vector2 size);

@@ -7,6 +7,7 @@ namespace Host {
 
 class CircleCollider2D final : public Collider2DComponent {
  public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleCollider2D>(*this); }
   float Radius() const { return m_Radius; }
   // A negative radius counts as 0.
   void SetRadius(float radius);

@@ -34,6 +34,9 @@ class Collider2DComponent : public Component {
 
  protected:
   Collider2DComponent() = default;
+  // For Clone: the offset carries over; the copy makes its own collider in its
+  // graph's collision scene at its Awake.
+  Collider2DComponent(const Collider2DComponent& other) : Component(other), m_Offset(other.m_Offset) {}
 
   // Makes this component's shape in the scene, owned by owner.
   virtual Physics2D::Collider2D& CreateIn(Physics2D::PhysicsScene2D& scene, void* owner,

@@ -10,6 +10,7 @@ namespace Host {
 
 class PolygonCollider2D final : public Collider2DComponent {
  public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<PolygonCollider2D>(*this); }
   PolygonCollider2D();
 
   const std::vector<Vector2>& Points() const { return m_Points; }
