@@ -18,6 +18,7 @@ void AlonePlayer::SendCommand(const Command& cmd) {
 }
 
 bool AlonePlayer::Load(const StartGame_Data& data) {
+  Unload();
   m_FrameGenerator = std::make_unique<FrameGenerator>();
   m_PlayerRecoder = std::make_unique<Corvane::PlayerRecoder>();
   if (!MakeWorld(data.m_game_type())) return false;

@@ -54,6 +54,16 @@ void GamePlayer::Fail(const std::string& what) {
   DebugHandler::LogError(what);
 }
 
+void GamePlayer::Unload() {
+  if (!m_PlayerRecoder && !m_WorldBase) return;
+  // The set holds the old parts by reference: shut them while they still live (a shut
+  // player's set is empty already), then the load's new parts replace them.
+  m_CB_Set.Shut();
+  GamePlayer::Init();
+  m_WorldBase.reset();
+  m_WorldHost.reset();
+}
+
 void GamePlayer::SetHotFixSink(IHotFixEventSink* sink) {
   m_HotFixSink = sink;
   if (m_WorldHost) m_WorldHost->SetSink(sink);

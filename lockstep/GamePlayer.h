@@ -45,7 +45,8 @@ class GamePlayer : public PlayerBase, public ISendCommand {
   void GameFrameTurn(float seconds) override;
   void HandleFrame(const Frame& frame) override;
   void SendCommand(const Command& /*cmd*/) override {}
-  // Loads recorder and world with the start data; false when the world refuses.
+  // Loads recorder and world with the start data; false when the world refuses. The
+  // concrete players' loads replace a match loaded before (see Unload).
   virtual bool Load(const StartGame_Data& data);
 
   // n turns of 1/30 s each.
@@ -66,6 +67,9 @@ class GamePlayer : public PlayerBase, public ISendCommand {
 
  protected:
   void Fail(const std::string& what);
+  // Before a concrete load: a match loaded earlier is shut, unless it already was, and
+  // its world dropped; the player is back at count 0, stopped and without failure.
+  void Unload();
   void CatchUpRule();
   // Makes the world for the game type with its presentation host and windows, or
   // fails the load.

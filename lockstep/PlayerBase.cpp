@@ -13,6 +13,8 @@ bool PlayerBase::Init() {
 bool PlayerBase::Shut() {
   m_Evt_MsgPool.Clear();
   m_CB_Set.Shut();
+  // The parts stay with their owners; the set forgets them so nothing shuts them twice.
+  m_CB_Set.Clear();
   return CBehaviour::Shut();
 }
 

@@ -19,6 +19,7 @@ void ReplayPlayer::Update(float scaled, float /*unscaled*/) {
 void ReplayPlayer::GameFrameTurn_Act() { GameFrameTurn(GameConstant::DeltaTimeF); }
 
 bool ReplayPlayer::Load(const ReplayData& data) {
+  Unload();
   m_PlayerRecoder = std::make_unique<ReplayRecoder>();
   if (!MakeWorld(data.m_startgame_data().m_game_type())) return false;
   m_CB_Set.AddCBehaviour(m_PlayerRecoder.get());

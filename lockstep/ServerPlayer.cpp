@@ -27,6 +27,7 @@ void ServerPlayer::CheckOutOfTime() {
 }
 
 bool ServerPlayer::Load(const StartGame_Data& data) {
+  Unload();
   m_KcpSendCommand = std::make_unique<KcpSendCommand>(m_Peer);
   m_PlayerRecoder = std::make_unique<Corvane::PlayerRecoder>();
   if (!MakeWorld(data.m_game_type())) return false;
