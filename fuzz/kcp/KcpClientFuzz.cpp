@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzSteps.h"
 #include "net/KChannel.h"
 #include "net/KService.h"
 #include "net/KcpDatagram.h"
@@ -65,14 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Receive(bytes);
   };
 
-  std::size_t at = 0;
-  while (at + 3 <= size) {
-    const std::uint8_t op = data[at] & 3;
-    std::size_t n = data[at + 1] | std::size_t{data[at + 2]} << 8;
-    at += 3;
-    n = std::min(n, size - at);
-    const char* bytes = reinterpret_cast<const char*>(data + at);
-    at += n;
+  FuzzSteps steps(data, size);
+  for (FuzzStep step; steps.Next(step);) {
+    const std::uint8_t op = step.op;
+    const std::size_t n = step.size;
+    const char* bytes = step.bytes;
     switch (op) {
       case 0:
       case 1: {

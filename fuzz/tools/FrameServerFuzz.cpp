@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzSteps.h"
 #include "net/KcpDatagram.h"
 #include "net/UdpSocket.h"
 #include "platform/kcp/ikcp.h"
@@ -115,14 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (auto& c : clients) c.Drain();  // what an earlier run left
   std::uint32_t nextConn = 1001;      // the ids the service gives its channels
 
-  std::size_t at = 0;
-  while (at + 3 <= size) {
-    const std::uint8_t op = data[at] & 3;
-    std::size_t n = data[at + 1] | std::size_t{data[at + 2]} << 8;
-    at += 3;
-    n = std::min(n, size - at);
-    const char* bytes = reinterpret_cast<const char*>(data + at);
-    at += n;
+  FuzzSteps steps(data, size);
+  for (FuzzStep step; steps.Next(step);) {
+    const std::uint8_t op = step.op;
+    const std::size_t n = step.size;
+    const char* bytes = step.bytes;
     const auto now = static_cast<std::uint32_t>(clock.NowMs());
     switch (op) {
       case 0:

@@ -13,7 +13,7 @@
 
 namespace Corvane {
 
-struct GameCommand;
+class GameCommand;
 
 class EftCache : public CNodeBehaviour {
  public:
