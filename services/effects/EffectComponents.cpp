@@ -8,6 +8,7 @@
 #include "services/effects/PtcEftShow.h"
 #include "services/effects/PtcEftShow_AutoDel.h"
 #include "services/effects/SkeletonAnim.h"
+#include "services/effects/Smoke_AutoGenEft.h"
 #include "services/effects/SpriteEffectBase.h"
 #include "services/effects/TrailEftShow.h"
 #include "services/effects/TrailRenderer.h"
@@ -25,6 +26,11 @@ void EffectComponents::Register(Host::ComponentRegistry& registry) {
   registry.Register<SkeletonAnim>("SkeletonAnim");
   registry.Register<SpriteEffectBase>("SpriteEffectBase");
   registry.Register<AutoGenEft>("AutoGenEft");
+  registry.Register<Smoke_AutoGenEft>("Smoke_AutoGenEft", [](Smoke_AutoGenEft& s, const Host::JsonFields& f) {
+    f.AllowOnly({"PtcId", "GenRateTotal"});
+    s.PtcId = f.Int("PtcId");
+    s.GenRateTotal = f.Int("GenRateTotal");
+  });
   registry.Register<MeshOrder>("MeshOrder", [](MeshOrder& m, const Host::JsonFields& f) {
     f.AllowOnly({"sortingOrder"});
     m.sortingOrder = f.Int("sortingOrder");

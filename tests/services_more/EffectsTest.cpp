@@ -15,6 +15,7 @@
 #include "services/effects/MeshOrder.h"
 #include "services/effects/PtcEftBaseRecycleObjFty.h"
 #include "services/effects/PtcEftShow_AutoDel.h"
+#include "services/effects/Smoke_AutoGenEft.h"
 #include "services/effects/SpriteEffectBase.h"
 
 using namespace Corvane;
@@ -214,4 +215,31 @@ TEST_F(Effects, TheRecycleWrapperFactoryMakesSwitchedOffShowsUnderItsParent) {
   EXPECT_FALSE(show->GetGameObject().ActiveSelf());
   wrapped->OnSpawn();
   EXPECT_FALSE(wrapped->InUse());
+}
+
+TEST_F(Effects, SmokePuffsOnTheSecondRenderedFrameThenEveryRatePlusTwoAndNeedsAPool) {
+  EftCache cache(4, 1);
+  PtcEftCache& pool = cache.GetPtcEftCache(kSpark);
+  struct Case {
+    int rate;
+    bool withPool;
+    std::vector<int> puffFrames;
+  };
+  for (const Case& c : std::vector<Case>{{30, true, {2, 34, 66}}, {10, true, {2, 14, 26, 38, 50, 62}}, {10, false, {}}}) {
+    Host::GameObject& go = Host::SceneGraph::Current().CreateObject("smoke");
+    go.GetTransform().SetPosition({3, 4, 0});
+    auto& smoke = go.AddComponent<Smoke_AutoGenEft>();
+    smoke.GenRateTotal = c.rate;
+    if (c.withPool) smoke.SetPool(&pool);
+    std::vector<int> puffs;
+    for (int frame = 1; frame <= 70; ++frame) {
+      const size_t before = pool.Pool().FreeCount();
+      Frames(1);
+      if (pool.Pool().FreeCount() < before) puffs.push_back(frame);
+      for (PtcEftShow* show : Copies(pool))
+        if (show->GetGameObject().ActiveSelf()) show->PlayEftFinish();
+    }
+    EXPECT_EQ(puffs, c.puffFrames) << "rate " << c.rate << (c.withPool ? "" : " without a pool");
+    Host::SceneGraph::Current().Destroy(go);
+  }
 }
