@@ -117,7 +117,9 @@ void GamePlayer::GameFrameTurn(float seconds) {
     PlayerBase::GameFrameTurn(seconds);
   } catch (const std::exception& e) {
     Fail("Frame turn " + std::to_string(m_FrameCount + 1) + " failed: " + e.what());
+    return;
   }
+  if (m_TurnObserver && m_WorldBase) m_TurnObserver(*m_WorldBase, m_FrameCount);
 }
 
 void GamePlayer::GameFrameTurn_Mul(uint32_t n) {

@@ -62,6 +62,10 @@ class GamePlayer : public PlayerBase, public ISendCommand {
   // presentation host (none, the default); it must outlive the player's world.
   void SetWorldHost(IWorldHost* host) { m_WorldHostInstead = host; }
   EPlaySpeedMode PlaySpeedMode() const { return m_PlaySpeedMode; }
+  // Called after every completed turn with the world and the turn's number, for
+  // tools and tests that follow a match turn by turn (hashes, logs); none by default.
+  using TurnObserver = std::function<void(WorldBase&, uint32_t turn)>;
+  void SetTurnObserver(TurnObserver observer) { m_TurnObserver = std::move(observer); }
   // Why the player stopped on its own (a failed load or turn); empty otherwise.
   const std::string& Failure() const { return m_Failure; }
 
@@ -78,6 +82,7 @@ class GamePlayer : public PlayerBase, public ISendCommand {
   EPlaySpeedMode m_PlaySpeedMode = EPlaySpeedMode::E_Mul_1;
   IHotFixEventSink* m_HotFixSink = nullptr;
   IWorldWindows* m_WorldWindows = nullptr;
+  TurnObserver m_TurnObserver;
   IWorldHost* m_WorldHostInstead = nullptr;
   // Declared before the world, so the world goes first.
   std::unique_ptr<WorldPresentationHost> m_WorldHost;

@@ -65,6 +65,11 @@ class WorldBase : public CBehaviour, public IHandleFrame, public IHandleCommand 
   virtual void GameOver_Act(const GameCommand& cmd);
   virtual void GameOver_Finish_Act(const GameCommand& cmd);
 
+  // A digest of everything that decides the match (positions, lives, scores,
+  // random state), the same on every client after the same turns; each game gives
+  // its own. Tools and tests compare it turn by turn; 0 for a world without one.
+  virtual uint64_t StateHash() { return 0; }
+
   EWold_State Wold_State() const { return m_EWold_State; }
   void SetWold_State(EWold_State state) { m_EWold_State = state; }
   Corvane::WoldTime* WoldTime() const { return m_WoldTime; }

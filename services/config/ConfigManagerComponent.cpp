@@ -4,21 +4,9 @@
 
 #include "framework/XmlUtils.h"
 #include "platform/host/assets/DataAsset.h"
+#include "services/resources/GameTables.h"
 #include "services/resources/ResourcesManagerComponent.h"
 #include "services/resources/TableManagerComponent.h"
-#include "services/tables/GoldShop_Table.h"
-#include "services/tables/Gift_Table.h"
-#include "services/tables/Head_Table.h"
-#include "services/tables/Name_Table.h"
-#include "services/tables/Package_Table.h"
-#include "services/tables/Pic_Table.h"
-#include "services/tables/Pinbi_Table.h"
-#include "services/tables/PropShop_Table.h"
-#include "services/tables/Prop_Table.h"
-#include "services/tables/Rank_Table.h"
-#include "services/tables/Skin_Table.h"
-#include "services/tables/Text_Table.h"
-#include "services/tables/UI_Table.h"
 
 namespace Corvane {
 
@@ -35,29 +23,7 @@ ResourcesManagerMoudle& ConfigManagerComponent::Resources() {
 }
 
 bool ConfigManagerComponent::ReLoadTable() {
-  AddTable<Prop_Table>(2000);
-  AddTable<UI_Table>(2001);
-  AddTable<Text_Table>(2002);
-  AddTable<Pic_Table>(2003);
-  AddTable<Rank_Table>(2004);
-  AddTable<Skin_Table>(2005);
-  AddTable<GoldShop_Table>(2006);
-  AddTable<Package_Table>(2007);
-  AddTable<PropShop_Table>(2008);
-  AddTable<Head_Table>(2009);
-  AddTable<Name_Table>(2010);
-  AddTable<Gift_Table>(2011);
-  AddTable<Pinbi_Table>(2012);
-  for (const auto& t : TableTypes::Registered()) {
-    auto table = t.factory();
-    Prepare(*table, t.name, t.assetId);
-    Tables().AddOrUpdateTable(std::move(table));
-  }
-  Tables().LoadAllTable([this](int assetId) {
-    auto text = Resources().LoadAssetById<TextAsset>(assetId);
-    if (!text) throw CorvaneException("table asset " + std::to_string(assetId) + " is not a text asset");
-    return text->Text();
-  });
+  GameTables::ReLoad(Tables(), Resources());
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/Singleton.h"
 #include "services/config/ColorAsset.h"
 #include "services/config/GameConfig.h"
+#include "services/resources/GameTables.h"
 #include "services/resources/ResourcesManagerMoudle.h"
 #include "services/tables/TableTypes.h"
 #include "services/tables/TableManager.h"
@@ -26,13 +27,11 @@ class ConfigManagerComponent : public Singleton<ConfigManagerComponent> {
   ConfigManagerComponent(TableManager& tables, ResourcesManagerMoudle& resources)
       : m_Tables(&tables), m_Resources(&resources) {}
 
-  // Creates a fresh T under its class name and asset id and registers it,
-  // replacing a table of that name.
+  // Registers a fresh T under its class name and asset id, replacing a table of
+  // that name.
   template <typename T>
   void AddTable(int assetid) {
-    auto table = TableTypes::Wrap(std::make_shared<T>());
-    Prepare(*table, TableTypeName<T>(), assetid);
-    Tables().AddOrUpdateTable(std::move(table));
+    GameTables::Add<T>(Tables(), assetid);
   }
 
   // Registers every table again (fresh and unloaded): the game's own, then those of
@@ -45,12 +44,6 @@ class ConfigManagerComponent : public Singleton<ConfigManagerComponent> {
   const std::shared_ptr<Corvane::ColorAsset>& GetColorAsset() const { return m_ColorAsset; }
 
  private:
-  static void Prepare(IDataTable& table, const std::string& name, int assetId) {
-    table.SetName(name);
-    table.SetAssetId(assetId);
-    table.SetIsLoad(false);
-  }
-
   TableManager& Tables();
   ResourcesManagerMoudle& Resources();
 

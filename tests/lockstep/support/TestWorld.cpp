@@ -146,10 +146,9 @@ void TestWorld::StartPulse(int index, int wait) {
 void TestWorld::StartTimeTick() {
   World_TimeTrigger()->TimeTriggerRoot().StartTmTg(0.5f, [this](const TriggerFire& f) {
     ++timeTicks;
-    Fnv fnv;
-    fnv.h = gameCommandLog;
+    Fnv fnv(gameCommandLog);
     fnv.Add(f.Seconds);
-    gameCommandLog = fnv.h;
+    gameCommandLog = fnv.Value();
     StartTimeTick();
   });
 }
@@ -212,7 +211,7 @@ uint64_t TestWorld::StateHash() {
   // The generator's state, read through a copy so the world's sequence is untouched.
   SubtractiveRandom copy = WorldRandom().Random();
   fnv.Add(copy.InternalSample());
-  return fnv.h;
+  return fnv.Value();
 }
 
 std::vector<uint64_t> TestWorld::TurnHashes() {

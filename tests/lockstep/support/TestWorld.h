@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lockstep/StateDigest.h"
 #include "lockstep/FrameArray_Table.h"
 #include "lockstep/GameCommand_Table.h"
 #include "lockstep/LockStepPlayer.h"
@@ -67,7 +68,7 @@ class TestWorld : public WorldBase {
   void GameOver_Finish_Act(const GameCommand& cmd) override;
 
   // A hash of everything the simulation holds now.
-  uint64_t StateHash();
+  uint64_t StateHash() override;
   // The hash at the start of every turn so far, then the present one.
   std::vector<uint64_t> TurnHashes();
 
@@ -87,17 +88,6 @@ class TestWorld : public WorldBase {
   std::vector<uint64_t> m_Hashes;
 };
 
-// Hashing helper: FNV-1a over the bytes of plain values.
-struct Fnv {
-  uint64_t h = 1469598103934665603ull;
-  template <class T>
-  void Add(const T& v) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&v);
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-      h ^= p[i];
-      h *= 1099511628211ull;
-    }
-  }
-};
+using Fnv = StateDigest;
 
 }  // namespace Corvane::Testing

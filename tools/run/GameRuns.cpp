@@ -1,0 +1,11 @@
+#include "tools/run/GameRuns.h"
+
+namespace Corvane::Run {
+
+const std::vector<GameRun>& GameRuns() {
+  static const std::vector<GameRun> runs = {
+  };
+  return runs;
+}
+
+}  // namespace Corvane::Run
