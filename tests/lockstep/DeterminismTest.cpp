@@ -10,6 +10,7 @@
 #include "tests/lockstep/support/Doubles.h"
 #include "tests/lockstep/support/TestMatch.h"
 #include "tests/lockstep/support/TestWorld.h"
+#include "tools/match/MatchRun.h"
 
 namespace Corvane {
 namespace {
@@ -27,19 +28,7 @@ LiveRun PlayLive(int seed) {
   return run;
 }
 
-// Every frame of a replay, empty ones included, as the frame server would send them.
-std::vector<std::unique_ptr<Frame>> ServerFrames(const ReplayData& replay) {
-  std::vector<std::unique_ptr<Frame>> frames;
-  int next = 0;
-  for (uint32_t id = 1; id <= replay.end_frameid(); ++id) {
-    if (next < replay.list_frame_size() && replay.list_frame(next).frame_id() == id) {
-      frames.push_back(std::make_unique<Frame>(replay.list_frame(next++)));
-    } else {
-      frames.push_back(FrameRecoder::CreateFrame(id));
-    }
-  }
-  return frames;
-}
+using Match::ServerFrames;
 
 struct DeterminismTest : ::testing::Test {
   void SetUp() override {

@@ -77,7 +77,8 @@ class RunFollower {
   Record& m_Record;
 };
 
-// Every frame of a replay, empty ones included, as the frame server sends them.
+}  // namespace
+
 std::vector<std::unique_ptr<Frame>> ServerFrames(const ReplayData& replay) {
   std::vector<std::unique_ptr<Frame>> frames;
   int next = 0;
@@ -90,8 +91,6 @@ std::vector<std::unique_ptr<Frame>> ServerFrames(const ReplayData& replay) {
   }
   return frames;
 }
-
-}  // namespace
 
 Record PlayOffline(const StartGame_Data& start, const Script& script, const Options& options) {
   Record record;

@@ -5,6 +5,7 @@
 // world's state hash after load and after every turn.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct Record {
   // The world reported its game over (the hot-fix module's event 100).
   bool gameOver = false;
 };
+
+// Every frame of a replay, empty ones included, as the frame server sends them.
+std::vector<std::unique_ptr<Frame>> ServerFrames(const ReplayData& replay);
 
 Record PlayOffline(const StartGame_Data& start, const Script& script, const Options& options = {});
 // Plays a saved replay to its end at the normal turn time.
