@@ -46,17 +46,25 @@ void RegisterUIComponents(Host::ComponentRegistry& r) {
   });
   r.Register<DissolveUIText>("DissolveUIText");
   r.Register<OcaUIAnim>("OcaUIAnim", [](OcaUIAnim& a, const Host::JsonFields& f) {
-    f.AllowOnly({"minTm", "maxTm"});
+    f.AllowOnly({"minTm", "maxTm", "skeleton"});
+    a.SkeletonId = f.Int("skeleton");
     a.MinTm = f.Float("minTm", 0.0f);
     a.MaxTm = f.Float("maxTm", 1.0f);
   });
-  r.Register<Guide_Cat>("Guide_Cat");
+  r.Register<Guide_Cat>("Guide_Cat", [](Guide_Cat& c, const Host::JsonFields& f) {
+    f.AllowOnly({"skeleton"});
+    c.SkeletonId = f.Int("skeleton");
+  });
   r.Register<LoadingCatAnim>("LoadingCatAnim", [](LoadingCatAnim& a, const Host::JsonFields& f) {
-    f.AllowOnly({"tmWaitMin", "tmWaitMax"});
+    f.AllowOnly({"tmWaitMin", "tmWaitMax", "skeleton"});
+    a.SkeletonId = f.Int("skeleton");
     a.TmWaitMin = f.Float("tmWaitMin", 2.0f);
     a.TmWaitMax = f.Float("tmWaitMax", 3.0f);
   });
-  r.Register<YinghuaAnim>("YinghuaAnim");
+  r.Register<YinghuaAnim>("YinghuaAnim", [](YinghuaAnim& y, const Host::JsonFields& f) {
+    f.AllowOnly({"skeleton"});
+    y.SkeletonId = f.Int("skeleton");
+  });
 }
 
 }  // namespace Corvane

@@ -31,6 +31,10 @@ bool SkeletonUIAnim::InitSkl(int picId) {
 
 Host::RoutineId SkeletonUIAnim::StartRoutine(Host::Routine routine) { return Routines().Start(std::move(routine), this); }
 
+void SkeletonUIAnim::Awake() {
+  if (SkeletonId != 0) InitSkl(SkeletonId);
+}
+
 void SkeletonUIAnim::OnDisable() { Routines().StopAll(*this); }
 
 bool SkeletonUIAnim::PlayOnce(int track, const char* name, bool loop) {

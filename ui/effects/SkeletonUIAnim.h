@@ -16,6 +16,9 @@ namespace Corvane {
 
 class SkeletonUIAnim : public Host::Component {
  public:
+  // A skeleton asset shown from the start (templates name it); 0 for none.
+  int SkeletonId = 0;
+
   Host::SkeletonGraphic* SklAnim();
   // Shows the skeleton asset of that id, from a fresh state; false (nothing
   // changes) when the asset does not load.
@@ -24,6 +27,7 @@ class SkeletonUIAnim : public Host::Component {
  protected:
   SkeletonUIAnim() = default;
   Host::RoutineId StartRoutine(Host::Routine routine);
+  void Awake() override;
   void OnDisable() override;
   // Plays an animation when the skeleton has it; false otherwise.
   bool PlayOnce(int track, const char* name, bool loop = false);
