@@ -51,14 +51,14 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     s.SetMatchWidthOrHeight(f.Float("matchWidthOrHeight"));
   });
   registry.Register<Image>("Image", [](Image& i, const JsonFields& f, const GameObjectTemplateAssets& assets) {
-    f.AllowOnly({"sprite", "color", "raycastTarget", "type", "fillAmount"});
+    f.AllowOnly({"sprite", "color", "raycastTarget", "imageType", "fillAmount"});
     ReadGraphic(i, f);
     if (f.Has("sprite")) i.SetSprite(assets.Get<Sprite>(f, "sprite", "a sprite"));
-    const std::string type = f.String("type", "Simple");
+    const std::string type = f.String("imageType", "Simple");
     if (type == "Simple") i.SetImageType(Image::Type::Simple);
     else if (type == "Sliced") i.SetImageType(Image::Type::Sliced);
     else if (type == "Filled") i.SetImageType(Image::Type::Filled);
-    else f.Fail("type", "must be Simple, Sliced or Filled");
+    else f.Fail("imageType", "must be Simple, Sliced or Filled");
     i.SetFillAmount(f.Float("fillAmount", 1.0f));
   });
   registry.Register<RawImage>("RawImage", [](RawImage& r, const JsonFields& f) {
