@@ -160,6 +160,10 @@ class UIManagerComponent : public Singleton<UIManagerComponent>, public IUIManag
   void SetSoundPlayer(std::function<void(int)> play) { m_PlaySound = std::move(play); }
   void PlaySound(int assetId);
   void SetHotFixSink(IHotFixEventSink* sink) { m_HotFixSink = sink; }
+  // The app's page on the store, which the update prompt opens.
+  static constexpr std::string_view DefaultStoreUrl = "https://play.google.com/store/apps/details?id=com.corvane.client";
+  const std::string& StoreUrl() const { return m_StoreUrl; }
+  void StoreUrl(std::string url) { m_StoreUrl = std::move(url); }
   IHotFixEventSink* HotFixSink() const { return m_HotFixSink; }
 
  protected:
@@ -184,6 +188,7 @@ class UIManagerComponent : public Singleton<UIManagerComponent>, public IUIManag
   Corvane::UIManager* m_UIManager = nullptr;
   std::function<void(int)> m_PlaySound;
   IHotFixEventSink* m_HotFixSink = nullptr;
+  std::string m_StoreUrl{DefaultStoreUrl};
 };
 
 }  // namespace Corvane

@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "framework/CorvaneException.h"
 #include "net/NetWorkManagerComponent.h"
+#include "platform/host/scene/GameObjectTemplate.h"
+#include "services/resources/ResourcesManagerComponent.h"
+#include "services/scene/SceneObjectUtility.h"
 #include "platform/host/scene/ComponentRegistry.h"
 #include "services/common/GameCommon.h"
 #include "services/quality/QualityManagerComponent.h"
@@ -58,6 +62,20 @@ void UIWiring::RegisterWindows(UIManagerComponent& ui) {
   ui.RegisterWindowClass<AlertText_Window>();
   ui.RegisterWindowClass<JuHua_Window>();
   ui.RegisterWindowClass<InGamePing_Window>();
+}
+
+UIManagerComponent& UIWiring::CreateUIRoot() {
+  RegisterUIComponents(Host::ComponentRegistry::Instance());
+  auto* rmm = ResourcesManagerComponent::Instance()->ResourcesManagerMoudle();
+  auto tmpl = rmm->LoadResourcesAssetDirectly<Host::GameObjectTemplate>("UI/UIRoot");
+  if (!tmpl) throw CorvaneException("UIWiring: no built-in resource UI/UIRoot");
+  Host::GameObject& root = SceneObjectUtility::CreateSceneObject(*tmpl, nullptr);
+  UIManagerComponent* ui = root.GetComponent<UIManagerComponent>();
+  if (ui == nullptr) {
+    root.Graph().Destroy(root);
+    throw CorvaneException("UIWiring: UI/UIRoot has no UIManagerComponent");
+  }
+  return *ui;
 }
 
 void UIWiring::Install(UIManagerComponent& ui, IHotFixEventSink* hotFix) {

@@ -12,6 +12,11 @@ class IHotFixEventSink;
 class UIManagerComponent;
 
 struct UIWiring {
+  // The UI root of the built-in resource "UI/UIRoot" (its canvas, scaler, event
+  // system, layer component, UI manager and the five layer nodes), the UI's
+  // components registered first. Needs the resource component; throws when the
+  // resource does not load or carries no UI manager.
+  static UIManagerComponent& CreateUIRoot();
   // Registers the UI's template components and window classes with the host and
   // the UI manager (idempotent); Install does it too.
   static void RegisterWindows(UIManagerComponent& ui);

@@ -243,7 +243,7 @@ TEST_F(ShellWindows, TheUpdatePromptOpensTheStorePageAndStays) {
   auto* prompt = ui->CreateUIWindowByResources<PromptUpdate_Window>(UIType::TopBar, "Login/PromptUpdate_Window");
   ASSERT_NE(prompt, nullptr);
   Events().Click(CentreOf(prompt->GetTransform().Find("img_ban/bt_cha")->GetGameObject()));
-  EXPECT_EQ(engine.App().LastOpenedURL(), PromptUpdate_Window::StoreUrl());
+  EXPECT_EQ(engine.App().LastOpenedURL(), UIManagerComponent::DefaultStoreUrl);
   EXPECT_TRUE(prompt->GetActive());
 }
 

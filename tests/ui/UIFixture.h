@@ -52,10 +52,7 @@ class UIFixture : public ::testing::Test {
     TriggerManagerComponent::Instance();
     ResourcesManagerComponent::Instance()->ResourcesManagerMoudle()->Init();
     ASSERT_TRUE(ConfigManagerComponent::Instance()->ReLoadTable());
-    RegisterUIComponents(Host::ComponentRegistry::Instance());
-    Host::GameObject& root = SceneObjectUtility::CreateSceneObject(3099, nullptr);
-    ui = root.GetComponent<UIManagerComponent>();
-    ASSERT_NE(ui, nullptr);
+    ui = &UIWiring::CreateUIRoot();
     UIWiring::Install(*ui, &hotFix);
     ui->SetSoundPlayer([this](int id) { sounds.push_back(id); });
   }

@@ -2,6 +2,7 @@
 // small moves and fades.
 #include "platform/host/tween/TweenManager.h"
 #include "tests/ui/UIFixture.h"
+#include "ui/Guild_Window_Base.h"
 #include "ui/windows/JuHua_Window.h"
 
 using namespace Corvane;
@@ -86,6 +87,26 @@ TEST_F(WindowBase, TweensGoWithTheWindow) {
   ui->DestroyUI(*window);
   Frames(30);
   EXPECT_EQ(engine.Tweens().Count(), 0u);
+}
+
+class Test_Guild_Window : public Guild_Window_Base {
+ public:
+  static constexpr std::string_view ClassName = "Test_Guild_Window";
+};
+
+TEST_F(WindowBase, GuideStepsWaitAndEndWithTheirWindow) {
+  Host::GameObject& go = Host::GameObject::Create("guide");
+  go.AddComponent<Host::Canvas>();
+  auto* guide = ui->CreateUIWindowBySceneObject<Test_Guild_Window>(UIType::PopUp, go);
+  ASSERT_NE(guide, nullptr);
+  int steps = 0;
+  guide->DelayAction(0.5f, [&] { ++steps; });
+  guide->DelayAction(1.0f, [&] { ++steps; });
+  Seconds(0.6f);
+  EXPECT_EQ(steps, 1);
+  ui->DestroyUI(*guide);
+  Seconds(1.0f);
+  EXPECT_EQ(steps, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/windows/PromptUpdate_Window.h"
 
 #include "platform/host/engine/Engine.h"
+#include "ui/UIManagerComponent.h"
 
 namespace Corvane {
 
@@ -13,6 +14,6 @@ void PromptUpdate_Window::OnInitUI(uint32_t id, int32_t uitype, const std::strin
   m_bt_cha->OnClick().AddListener([this] { ConFirm_Act(); });
 }
 
-void PromptUpdate_Window::ConFirm_Act() { Host::Engine::Current().App().OpenURL(StoreUrl()); }
+void PromptUpdate_Window::ConFirm_Act() { Host::Engine::Current().App().OpenURL(UIManagerComponent::Instance()->StoreUrl()); }
 
 }  // namespace Corvane
