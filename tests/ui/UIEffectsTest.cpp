@@ -130,6 +130,16 @@ TEST_F(UIEffects, AnEffectPlayedTwiceKeepsNoFirstPlayBehind) {
   Seconds(2.0f);
 }
 
+TEST_F(UIEffects, AnEffectRestartedFromItsOwnSequenceKeepsTheNewPlay) {
+  UIEft_TV& tv = Tv();
+  UIEft_TVName& name = *tv.UIEft_TVName();
+  // The first play's last step starts the final name, stopping the first play.
+  name.ChangeText("first").AppendCallback([&] { name.SetFinish("final"); });
+  Seconds(2.0f);
+  EXPECT_EQ(name.TextName()->GetText(), "final");
+  EXPECT_EQ(name.Dissolve()->EffectFactor(), 0.0f);
+}
+
 TEST_F(UIEffects, TheLoadingCatWalksAlongItsPath) {
   Host::GameObject& cat = Child("cat");
   cat.AddComponent<Host::SkeletonGraphic>();

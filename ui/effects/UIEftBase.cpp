@@ -30,9 +30,11 @@ Host::Sequence& UIEftBase::NewSequence() {
   m_Sequences.push_back(id);
   seq.OnComplete([this, id] {
     // The older plays of this effect end with this one.
+    // A sequence stopped meanwhile (StopAct) is no longer listed and ends nothing.
     auto at = std::find(m_Sequences.begin(), m_Sequences.end(), id);
+    if (at == m_Sequences.end()) return;
     for (auto it = m_Sequences.begin(); it != at; ++it) Tweens().Kill(*it);
-    m_Sequences.erase(m_Sequences.begin(), at == m_Sequences.end() ? at : at + 1);
+    m_Sequences.erase(m_Sequences.begin(), at + 1);
   });
   return seq;
 }
