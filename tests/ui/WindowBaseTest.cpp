@@ -65,8 +65,12 @@ TEST_F(WindowBase, MoveUpToDownDipsRisesAndSettles) {
     Frames(1, 0.01f);
     t += 0.01f;
     const Host::Vector3 p = part.GetTransform().LocalPosition();
-    if (t > 0.14f && t < 0.16f) EXPECT_NEAR(p.y, 80.0f, 2.0f);
-    if (t > 0.24f && t < 0.26f) EXPECT_NEAR(p.y, 105.0f, 0.5f);
+    if (t > 0.14f && t < 0.16f) {
+      EXPECT_NEAR(p.y, 80.0f, 2.0f);
+    }
+    if (t > 0.24f && t < 0.26f) {
+      EXPECT_NEAR(p.y, 105.0f, 0.5f);
+    }
     if (p.y < lowest.y) lowest = p;
     if (t > 0.16f && p.y > highest.y) highest = p;
   }
