@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lockstep/windows/IInGamePing_Window.h"
+#include "platform/host/scene/GameObjectTemplate.h"
 #include "services/common/GameCommon.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/windows/AlertText_Window.h"
@@ -75,6 +76,19 @@ TEST_F(ShellWindows, TextAlertsByIdAndCode) {
   // The common alert shortcuts reach this window.
   GameCommon::Instance().AlertText(13);
   EXPECT_EQ(TextOf(alert->Items()[1]), text13);
+}
+
+TEST_F(ShellWindows, ATemplateMayGiveTheTextAlertAnotherRing) {
+  auto tmpl = Host::GameObjectTemplate::Parse(R"({"type": "SceneObject", "name": "alerts",
+      "components": [{"type": "Canvas"}, {"type": "AlertText_Window", "nubText": 2}],
+      "children": [{"name": "go_text", "children": [
+        {"name": "img_bk", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+        {"name": "text_des", "components": [{"type": "Text"}]}]}]})",
+                                              "test");
+  Host::GameObject& go = tmpl->Instantiate();
+  auto* alert = ui->CreateUIWindowBySceneObject<AlertText_Window>(UIType::TopBar, go);
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->Items().size(), 3u);
 }
 
 TEST_F(ShellWindows, PingColoursByDelay) {
