@@ -1,6 +1,7 @@
 #pragma once
 // The busy window as the lobby link uses it: shown while a request that expects an
-// answer is out. The UI implements it; until then JuHuaWindowDouble stands in.
+// answer is out. The UI implements it (the application sets it on the manager);
+// until then the manager shows nothing.
 namespace Corvane {
 
 class IJuHuaWindow {

@@ -4,7 +4,6 @@
 
 #include "framework/DebugHandler.h"
 #include "lockstep/TriggerManager.h"
-#include "net/JuHuaWindowDouble.h"
 #include "protocol/Messages.h"
 #include "services/GameConstant.h"
 #include "framework/ModuleRegistry.h"
@@ -12,9 +11,19 @@
 
 namespace Corvane {
 
+namespace {
+// Until the application gives the UI's busy window, a lock message shows nothing.
+class NoJuHuaWindow final : public IJuHuaWindow {
+ public:
+  void Open() override {}
+  void Close() override {}
+  bool IsOpen() const override { return false; }
+};
+}  // namespace
+
 TcpNetWorkManager::TcpNetWorkManager(const MonotonicClock& clock)
     : NetWorkManagerBase(clock),
-      m_JuHuaWindow(std::make_shared<JuHuaWindowDouble>()), m_Alive(std::make_shared<TcpNetWorkManager*>(this)) {}
+      m_JuHuaWindow(std::make_shared<NoJuHuaWindow>()), m_Alive(std::make_shared<TcpNetWorkManager*>(this)) {}
 
 TcpNetWorkManager::~TcpNetWorkManager() {
   if (m_TcpPeer) m_TcpPeer->Dispose();

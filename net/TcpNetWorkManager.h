@@ -67,7 +67,7 @@ class TcpNetWorkManager : public NetWorkManagerBase {
 
   // Where the lobby address comes from (the config manager's game config unless set).
   void SetGameConfigSource(GameConfigSource source) { m_GameConfigSource = std::move(source); }
-  // The busy window (a stand-in until the UI sets its own).
+  // The busy window (none shown until the UI sets its own).
   void SetJuHuaWindow(std::shared_ptr<IJuHuaWindow> window);
   // How long pings may go unanswered (counted from the first unanswered one, on the
   // manager's clock) before the link is dropped and reconnected as after a socket

@@ -10,7 +10,7 @@
 
 #include "framework/MonotonicClock.h"
 #include "lockstep/TriggerManager.h"
-#include "net/JuHuaWindowDouble.h"
+#include "tests/net_tcp/JuHuaWindowDouble.h"
 #include "net/TcpNetWorkManager.h"
 #include "tests/net_tcp/LoopbackListener.h"
 #include "tools/testlobbyserver/TestLobbyServer.h"

@@ -16,7 +16,8 @@ Vector3 Material::GetVector(std::string_view name) const { return Get(m_Vectors,
 std::string Material::GetTexture(std::string_view name) const { return Get(m_Textures, name, std::string{}); }
 
 bool Material::HasProperty(std::string_view name) const {
-  return m_Floats.count(name) || m_Colors.count(name) || m_Vectors.count(name) || m_Textures.count(name);
+  return m_Floats.count(name) || m_Colors.count(name) || m_Vectors.count(name) || m_Textures.count(name) ||
+         m_Vectors4.count(name);
 }
 
 }  // namespace Host

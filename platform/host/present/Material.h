@@ -1,6 +1,7 @@
 #pragma once
 // A material: a shader name and named parameters (floats, colours, vectors,
 // textures) that effects set and tests read. Nothing is drawn.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,12 @@ class Material {
   Color GetColor(std::string_view name) const;  // white when not set
   void SetVector(std::string_view name, Vector3 value) { m_Vectors.insert_or_assign(std::string(name), value); }
   Vector3 GetVector(std::string_view name) const;
+  // Four-float parameters (a UI mask's centre and radii).
+  void SetVector4(std::string_view name, std::array<float, 4> value) { m_Vectors4.insert_or_assign(std::string(name), value); }
+  std::array<float, 4> GetVector4(std::string_view name) const {
+    auto it = m_Vectors4.find(name);
+    return it != m_Vectors4.end() ? it->second : std::array<float, 4>{};
+  }
   void SetTexture(std::string_view name, std::string texture) { m_Textures.insert_or_assign(std::string(name), std::move(texture)); }
   std::string GetTexture(std::string_view name) const;
   bool HasProperty(std::string_view name) const;
@@ -39,6 +46,7 @@ class Material {
   std::map<std::string, Color, std::less<>> m_Colors;
   std::map<std::string, Vector3, std::less<>> m_Vectors;
   std::map<std::string, std::string, std::less<>> m_Textures;
+  std::map<std::string, std::array<float, 4>, std::less<>> m_Vectors4;
 };
 
 }  // namespace Host

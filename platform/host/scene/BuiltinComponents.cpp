@@ -10,6 +10,7 @@
 #include "platform/host/present/TextMesh.h"
 #include "platform/host/camera/VirtualCamera.h"
 #include "platform/host/physics/ColliderComponents.h"
+#include "platform/host/ui/UIComponents.h"
 
 namespace Host {
 
@@ -109,6 +110,7 @@ void RegisterHostComponents(ComponentRegistry& registry) {
     s.SetPlayOnAwake(f.Bool("playOnAwake"));
   });
   RegisterColliderComponents(registry);
+  RegisterUIComponents(registry);
 }
 
 }  // namespace Host

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the busy window until the UI provides one: remembers whether it is
-// open and how often it was opened and closed.
+// A recording busy window for the lobby link tests: remembers whether it is open
+// and how often it was opened and closed.
 #include "net/IJuHuaWindow.h"
 
 namespace Corvane {
