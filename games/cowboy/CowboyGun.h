@@ -160,6 +160,7 @@ class CowboyGun : public CNodeBehaviour {
   int IBullet_Reply_Frame() const { return m_IBullet_Reply_Frame; }
   Bullet_Cache* BulletCache() const { return m_BulletCache.get(); }
   Cowboy_Player& Player() const { return m_Owner; }
+  ShootObj* GetShootObj() const { return m_ShootObj.get(); }
 
  private:
   Cowboy_Player& m_Owner;
