@@ -24,7 +24,7 @@ StartGame_Data Start(int seed, int gameType) {
   return data;
 }
 
-std::function<void(uint32_t, GamePlayer&)> MainPlayer(int seed) {
+std::function<void(uint32_t, GamePlayer&)> MainPlayer(int seed, uint32_t endFrame) {
   // Shots every `shot` frames, a turn every `turn` frames, both shifted by the seed.
   const uint32_t s = static_cast<uint32_t>(seed < 0 ? -seed : seed);
   const uint32_t shot = 23 + s % 17;
@@ -32,6 +32,12 @@ std::function<void(uint32_t, GamePlayer&)> MainPlayer(int seed) {
   const uint32_t phase = s % 11;
   return [=](uint32_t frame, GamePlayer& player) {
     const uint32_t f = frame + phase;
+    if (endFrame != 0 && frame == endFrame) {
+      PooledCommand cmd = CommandCommon::CreateCommand(EC_KeyBoard_Down, static_cast<int>(MainId));
+      cmd->set_f_x(99.0f);
+      player.SendCommand(*cmd);
+      return;
+    }
     if (f % shot == 0 || f % turn == 0) {
       PooledCommand cmd = CommandCommon::CreateCommand(EC_KeyBoard_Down, static_cast<int>(MainId));
       cmd->set_f_x(f % shot == 0 ? 98.0f : 97.0f);

@@ -15,7 +15,8 @@ constexpr uint32_t OpponentId = 1002;
 
 StartGame_Data Start(int seed, int gameType = 2);
 
-// Sends the main player's key commands through the player on the frames it picks.
-std::function<void(uint32_t frame, GamePlayer& player)> MainPlayer(int seed);
+// Sends the main player's key commands through the player on the frames it picks;
+// with endFrame, the debugging shortcut (99) on that frame ends the match early.
+std::function<void(uint32_t frame, GamePlayer& player)> MainPlayer(int seed, uint32_t endFrame = 0);
 
 }  // namespace Corvane::CowboyScript

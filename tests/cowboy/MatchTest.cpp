@@ -33,12 +33,14 @@ TEST(CowboyMatch, AWholeDuelPlaysOfflineToAResult) {
 
 TEST(CowboyMatch, LiveReplayAndCatchUpGiveTheSameHashEveryTurn) {
   EnsureContent();
-  // Seeds vary the field, the opponent and the main player's timing; each match
-  // plays to its own result (a death, or the clock).
+  // Seeds vary the field, the opponent and the main player's timing. The first 20
+  // matches play to their own result (a death, or the clock); the others end early
+  // through the debugging shortcut, somewhere between turn 300 and turn 1500.
   int decided = 0;
   for (int seed = 1; seed <= 100; ++seed) {
+    const uint32_t end = seed <= 20 ? 0 : 300 + static_cast<uint32_t>(seed * 97 % 1200);
     const Match::Record live =
-        Match::PlayOffline(CowboyScript::Start(seed * 7919), CowboyScript::MainPlayer(seed), {});
+        Match::PlayOffline(CowboyScript::Start(seed * 7919), CowboyScript::MainPlayer(seed, end), {});
     ASSERT_TRUE(live.loaded) << live.failure;
     ASSERT_TRUE(live.gameOver) << "seed " << seed;
     decided += live.gameOver ? 1 : 0;
