@@ -1,6 +1,8 @@
 // The two rules: the life rule's verdicts and the clock's phase, countdown and tie.
 #include "tests/cowboy/CowboyFixture.h"
 
+#include "protocol/MessagePool.h"
+
 namespace Corvane::Testing {
 namespace {
 using Result = GameMain::Msg::EGame_Result;
@@ -85,6 +87,19 @@ TEST_F(RulesTest, TheClockStartsPhaseTwoOnTurn1800AndTiesOnTurn5400) {
   EXPECT_EQ(ResultOf(0), GameMain::Msg::ETie);
   EXPECT_EQ(ResultOf(1), GameMain::Msg::ETie);
   EXPECT_EQ(windows.log.back(), "CowboyUI_Window.SetTime -0.009493");
+}
+
+TEST_F(RulesTest, TheRulesAndTheComputerGiveTheirCommandsBackToThePool) {
+  ASSERT_TRUE(Load());
+  Play();
+  MessagePool& pool = MessagePool::Instance();
+  const int32_t commands = pool.GetPoolCount<Command>();
+  Turn(125);  // the computer's first decision
+  EXPECT_EQ(pool.GetPoolCount<Command>(), commands);
+  Key(CowboyScript::MainId, 99);
+  const int32_t games = pool.GetPoolCount<GameCommand>();
+  world->GetRLife()->GameOver();  // decided again: the world ignores it
+  EXPECT_EQ(pool.GetPoolCount<GameCommand>(), games);
 }
 
 TEST_F(RulesTest, TheClockStandsStillOutsidePlay) {

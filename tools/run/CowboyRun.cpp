@@ -18,6 +18,7 @@ GameRun CowboyRun() {
   // What the duel shows as it goes; the same for a match and its replay.
   struct Seen {
     bool opened = false;
+    bool closed = false;
     int lives[2] = {0, 0};
   };
   auto seen = std::make_shared<Seen>();
@@ -38,6 +39,16 @@ GameRun CowboyRun() {
       if (life < seen->lives[i])
         std::printf("turn %u: cowboy %u loses %d life, %d left\n", turn, cowboys[i]->Id(), seen->lives[i] - life, life);
       seen->lives[i] = life;
+    }
+    if (!seen->closed && world->Fsm() == ECowboyWorldState::GameOver) {
+      seen->closed = true;
+      static const char* const kResults[] = {"victory", "failure", "tie", "drops"};
+      std::printf("turn %u: the duel is decided:", turn);
+      for (const auto& p : world->WorldGameOverNode().GameOver_Data().m_ls_gameoverplayerdata()) {
+        const int r = static_cast<int>(p.m_game_result());
+        std::printf(" %u %s", p.id(), r >= 0 && r < 4 ? kResults[r] : "?");
+      }
+      std::printf("\n");
     }
   };
   return run;
