@@ -56,21 +56,19 @@ void Report(benchmark::State& state, long long turns, long long allocs) {
   state.counters["allocs_per_turn"] = turns > 0 ? static_cast<double>(allocs) / static_cast<double>(turns) : 0;
 }
 
-// Plays a whole duel: the main player shoots and turns on its script while the
-// computer plays; the main player's magazine keeps the field busy until the clock
-// or a death ends it.
+// Plays a whole duel from the first turn of play: the main player shoots now and then
+// and turns on its script while the computer plays, until the clock (180 s, 5400
+// turns) or a death ends it.
 void BM_CowboyWholeDuel(benchmark::State& state) {
   long long turns = 0, allocs = 0, played = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto duel = std::make_unique<Duel>(static_cast<int>(state.range(0)));
-    // The first turns fill the trigger and command pools; count from then on.
-    for (int i = 0; i < 30; ++i) duel->Turn();
     state.ResumeTiming();
     const long long before = BenchAlloc::Count();
     int t = 0;
     for (; t < kMatchTurns && duel->world.Fsm() == ECowboyWorldState::InGaming; ++t) {
-      if (t % 37 == 0) duel->Key(98);
+      if (t % 173 == 0) duel->Key(98);
       if (t % 101 == 0) duel->Key(97);
       duel->Turn();
     }
@@ -84,7 +82,7 @@ void BM_CowboyWholeDuel(benchmark::State& state) {
   state.counters["match_turns"] = static_cast<double>(played);
   Report(state, turns, allocs);
 }
-BENCHMARK(BM_CowboyWholeDuel)->Arg(20261229)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CowboyWholeDuel)->Arg(20261229)->Arg(3)->Arg(11)->Arg(42)->Unit(benchmark::kMillisecond);
 
 // A field of many bullets: 64 fired and split until 256 fly, bouncing between the
 // borders and the obstacles.
