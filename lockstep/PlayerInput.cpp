@@ -39,7 +39,13 @@ void KeyBoardInput::Update(float /*scaled*/, float /*unscaled*/) {
   // The button numbers, not key codes: on-screen buttons send the same numbers.
   struct Key { Host::KeyCode key; float button; };
   static constexpr Key kKeys[] = {
-      {Host::KeyCode::A, 97}, {Host::KeyCode::S, 98}, {Host::KeyCode::C, 99}, {Host::KeyCode::D, 100}};
+      {Host::KeyCode::A, 97}, {Host::KeyCode::S, 98},
+#ifndef NDEBUG
+      // 99 ends the match for everyone (a debugging shortcut): every world still
+      // handles it alike, but a release client's keys never send it.
+      {Host::KeyCode::C, 99},
+#endif
+      {Host::KeyCode::D, 100}};
   for (const auto& k : kKeys) {
     if (device.GetKeyDown(k.key)) {
       PooledCommand cmd = CommandCommon::CreateCommand(EC_KeyBoard_Down, sender);

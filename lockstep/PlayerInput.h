@@ -36,7 +36,8 @@ class PlayerInput : public CBehaviour {
   const Host::Input* m_Device;
 };
 
-// Keys A, S, C and D as buttons 97 to 100: a press sends key down, a release key up.
+// Keys A, S, C and D as buttons 97 to 100 (C only in debug builds): a press sends key
+// down, a release key up.
 class KeyBoardInput : public PlayerInput {
  public:
   using PlayerInput::PlayerInput;

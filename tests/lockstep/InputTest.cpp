@@ -69,7 +69,10 @@ TEST_F(InputFixture, KeysPressAndReleaseInKeyOrderAsButtons) {
                                          {EC_KeyBoard_Up, 97, 0},
                                          {EC_KeyBoard_Down, 98, 0},
                                          {EC_KeyBoard_Up, 98, 0},
+#ifndef NDEBUG
+                                         // the match-ending shortcut: debug builds only
                                          {EC_KeyBoard_Down, 99, 0},
+#endif
                                          {EC_KeyBoard_Down, 100, 0}});
 }
 
