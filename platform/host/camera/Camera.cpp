@@ -1,5 +1,7 @@
 #include "platform/host/camera/Camera.h"
 
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,15 +12,23 @@
 namespace Host {
 
 Camera* Camera::Main() {
-  SceneGraph& graph = SceneGraph::Current();
   Camera* first = nullptr;
-  for (Camera* cam : graph.FindObjectsOfType<Camera>()) {
-    if (!cam->Enabled()) continue;
+  for (Camera* cam : SceneGraph::Current().LiveCameras()) {
     if (cam->GetGameObject().Name() == kMainCameraName) return cam;
     if (first == nullptr) first = cam;
   }
   return first;
 }
+
+void Camera::OnEnable() {
+  auto& cameras = GetGameObject().Graph().m_LiveCameras;
+  // In creation order, as a search of the graph's components would find them.
+  const auto at = std::lower_bound(cameras.begin(), cameras.end(), this,
+                                   [](const Camera* a, const Camera* b) { return a->Id() < b->Id(); });
+  cameras.insert(at, this);
+}
+
+void Camera::OnDisable() { std::erase(GetGameObject().Graph().m_LiveCameras, this); }
 
 float Camera::Aspect() const {
   const Display& d = GetGameObject().Graph().GetEngine().GetDisplay();

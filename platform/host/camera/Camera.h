@@ -46,6 +46,11 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
 
+ protected:
+  // The graph keeps its live cameras, so Main needs no search of every component.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   bool m_Orthographic = true;
   float m_OrthographicSize = 5.0f;

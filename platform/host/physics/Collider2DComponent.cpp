@@ -10,9 +10,9 @@ using FixMath::Fix64;
 using FixMath::FixVector2;
 
 Physics2D::Pose2D Collider2DComponent::PoseOf(const Transform& transform) {
-  const Vector3 p = transform.Position();
-  const Quaternion q = transform.Rotation();
-  const Vector3 s = transform.LossyScale();
+  Vector3 p, s;
+  Quaternion q;
+  transform.WorldPose(p, q, s);
   // From the quaternion, not from Euler angles, which would take a libm arctangent.
   const FixMath::FixQuaternion rotation{Fix64::FromFloat(q.x), Fix64::FromFloat(q.y), Fix64::FromFloat(q.z),
                                         Fix64::FromFloat(q.w)};

@@ -7,7 +7,8 @@
 // (Corvane::GamePlayer::Update), right after the world's node tree has updated and
 // before the frame's input commands act, so the commands and the next turn's nodes
 // query the poses of this turn. Nothing else steps it.
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/physics2d/PhysicsScene2D.h"
 
@@ -35,8 +36,9 @@ class CollisionScene {
   void Remove(Collider2DComponent& component);
 
   Physics2D::PhysicsScene2D m_Scene;
-  // By collider id, which is creation order: the step walks them in that order.
-  std::map<Physics2D::ColliderId, Collider2DComponent*> m_Components;
+  // Sorted by collider id, which is creation order: the step walks them in that
+  // order. Colliders come and go rarely (the games pool theirs); the step is every turn.
+  std::vector<std::pair<Physics2D::ColliderId, Collider2DComponent*>> m_Components;
 };
 
 }  // namespace Host

@@ -27,6 +27,8 @@
 
 namespace Host {
 
+class Camera;
+
 class Engine;
 
 enum class LoadSceneMode { Single, Additive };
@@ -52,6 +54,8 @@ class SceneGraph {
   // The live virtual cameras of this graph's objects.
   VirtualCameraSet& Cameras() { return m_Cameras; }
   const VirtualCameraSet& Cameras() const { return m_Cameras; }
+  // The cameras that are active and enabled, in creation order.
+  const std::vector<Camera*>& LiveCameras() const { return m_LiveCameras; }
   // The collision scene of this graph's colliders.
   CollisionScene& Collisions() { return m_Collisions; }
   const CollisionScene& Collisions() const { return m_Collisions; }
@@ -158,6 +162,8 @@ class SceneGraph {
   Engine* m_Engine = nullptr;  // set by the engine that owns the graph
   // Before the objects: cameras leave it from their hooks as the graph goes.
   VirtualCameraSet m_Cameras;
+  friend class Camera;
+  std::vector<Camera*> m_LiveCameras;
   // Likewise: colliders leave it from their destroy hooks.
   CollisionScene m_Collisions;
   std::vector<std::unique_ptr<GameObject>> m_Objects;

@@ -30,6 +30,19 @@ Vector3 Transform::LossyScale() const {
   return m_Parent != nullptr ? Vector3::Scale(m_Parent->LossyScale(), m_LocalScale) : m_LocalScale;
 }
 
+void Transform::WorldPose(Vector3& position, Quaternion& rotation, Vector3& lossyScale) const {
+  if (m_Parent == nullptr) {
+    position = m_LocalPosition;
+    rotation = m_LocalRotation;
+    lossyScale = m_LocalScale;
+    return;
+  }
+  m_Parent->WorldPose(position, rotation, lossyScale);
+  position = position + rotation * Vector3::Scale(lossyScale, m_LocalPosition);
+  rotation = rotation * m_LocalRotation;
+  lossyScale = Vector3::Scale(lossyScale, m_LocalScale);
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
   return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
 }

@@ -39,6 +39,9 @@ class Transform {
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
   Vector3 LossyScale() const;  // product of the scales up the chain (rotations ignored)
+  // Position, Rotation and LossyScale in one walk up the chain, with the same
+  // operations in the same order, so the same bits.
+  void WorldPose(Vector3& position, Quaternion& rotation, Vector3& lossyScale) const;
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
