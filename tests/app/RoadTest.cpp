@@ -1,0 +1,64 @@
+// The client's road as `make run` plays it: the logo scene, the start-up chain with
+// its packaged files, bundles, tables and lobby connection, then one match against
+// the computer through the game procedure, offline and online through the loopback
+// test lobby and frame server, to a result. The lockstep tests' world stands in for
+// a game, registered the way a game registers its world.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/lockstep/support/TestMatch.h"
+#include "tests/support/ProcessReset.h"
+#include "tools/client/ClientGames.h"
+#include "tools/client/ClientRoad.h"
+
+namespace Corvane::Client {
+namespace {
+
+std::vector<GameRegistration> TestGames() {
+  return {{"test", [] { Testing::RegisterTestWorld(); }, [](int seed) { return Testing::TestMatchStart(seed); }}};
+}
+
+ClientResult Road(bool offline) {
+  Testing::ProcessReset reset;
+  ClientOptions options;
+  options.game = "test";
+  options.offline = offline;
+  options.seed = 7;
+  options.maxSeconds = 60;
+  return RunClient(options, TestGames(), stdout);
+}
+
+TEST(ClientRoad, OfflineMatchPlaysThroughTheShellToItsResult) {
+  const ClientResult r = Road(true);
+  EXPECT_TRUE(r.finished) << r.failure;
+  EXPECT_TRUE(r.gameOver);
+  EXPECT_GT(r.turns, 0u);
+  EXPECT_FALSE(r.replayUploaded);
+  const std::vector<std::string> expected = {"Procedure_Setting", "Procedure_Login", "Procedure_Main",
+                                             "Procedure_Game", "Procedure_Main"};
+  EXPECT_EQ(r.procedures, expected);
+}
+
+TEST(ClientRoad, OnlineMatchOnLoopbackReportsTheGameOverAndUploadsTheReplay) {
+  const ClientResult r = Road(false);
+  EXPECT_TRUE(r.finished) << r.failure;
+  EXPECT_TRUE(r.gameOver);
+  EXPECT_GT(r.turns, 0u);
+  EXPECT_TRUE(r.replayUploaded);
+  EXPECT_EQ(r.replaysAtLobby, 1);
+}
+
+TEST(ClientRoad, AGameNobodyRegisteredIsRefused) {
+  Testing::ProcessReset reset;
+  ClientOptions options;
+  options.game = "nosuchgame";
+  const ClientResult r = RunClient(options, TestGames(), stdout);
+  EXPECT_FALSE(r.finished);
+  EXPECT_NE(r.failure.find("nosuchgame"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Corvane::Client

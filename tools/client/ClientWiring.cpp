@@ -1,0 +1,73 @@
+#include "tools/client/ClientWiring.h"
+
+#include "app/Procedure_Setting.h"
+#include "app/ShellSeams.h"
+#include "lockstep/windows/IWorldWindows.h"
+#include "net/NetWorkManagerComponent.h"
+#include "platform/host/scene/ComponentRegistry.h"
+#include "services/common/GameCommon.h"
+#include "services/effects/EffectComponents.h"
+
+namespace Corvane::Client {
+
+namespace {
+// The login procedure's place until the login issue's procedure lands: start-up is
+// done, so it removes the setting procedure and lets the hot-fix module lead.
+class Procedure_LoginStandIn : public GameMain::ProcedureBase {
+ public:
+  explicit Procedure_LoginStandIn(ClientWiring& wiring) : m_Wiring(wiring) {}
+  void OnEnter(GameMain::ProcedureOwner* fsm) override {
+    ProcedureBase::OnEnter(fsm);
+    fsm->RemoveFsmState(&ClassOf<GameMain::Procedure_Setting>());
+    if (m_Wiring.onProcedure) m_Wiring.onProcedure("Procedure_Login");
+    m_Begin = true;
+  }
+  void OnUpdate(GameMain::ProcedureOwner* fsm, float, float) override {
+    if (!m_Begin) return;
+    m_Begin = false;
+    // The lobby link's busy window: the managers exist once start-up is done.
+    NetWorkManagerComponent::Instance()->TcpNetWorkManager()->SetJuHuaWindow(m_Wiring.busy);
+    if (m_Wiring.hotFix) m_Wiring.hotFix->Begin(*fsm);
+  }
+
+ private:
+  ClientWiring& m_Wiring;
+  bool m_Begin = false;
+};
+}  // namespace
+
+void ClientWiring::Wire(const GameRegistration& game, std::vector<std::filesystem::path> packagedFolders) {
+  // The games' worlds and the components of their templates, and the shared effects'.
+  game.registerGame();
+  EffectComponents::Register(Host::ComponentRegistry::Instance());
+
+  // The app's packaged files, for the package-config bootstrap.
+  packaged = std::make_unique<PackagedFiles>(std::move(packagedFolders));
+
+  GameMain::ShellSeams& seams = GameMain::ShellSeams::Current();
+  seams = GameMain::ShellSeams{};
+  seams.packagedFiles = packaged.get();
+  seams.enterLogin = [this](GameMain::ProcedureOwner& fsm) {
+    fsm.AddFsmState(std::make_shared<Procedure_LoginStandIn>(*this));
+    fsm.ChangeState(&ClassOf<Procedure_LoginStandIn>());
+  };
+  seams.onProcedure = [this](const std::string& name) {
+    if (onProcedure) onProcedure(name);
+  };
+  seams.onStep = [this](const std::string& step) { std::fprintf(out, "%s\n", step.c_str()); };
+  // The worlds: the hot-fix events go to the hot-fix module (its stand-in here); the
+  // in-match windows and presentation host are the UI's and the client's.
+  seams.hotFixSink = hotFix;
+  seams.worldWindows = &IWorldWindows::None();
+  seams.worldHost = nullptr;
+
+  // The shared alert window of the common operations.
+  GameCommon::Instance().SetAlertWindow([this]() -> IAlertWindow* { return &alert; });
+}
+
+void ClientWiring::Unwire() {
+  GameMain::ShellSeams::Reset();
+  GameCommon::Instance().SetAlertWindow({});
+}
+
+}  // namespace Corvane::Client
