@@ -103,7 +103,9 @@ Host::Routine Procedure_Setting::UTask_AllMg::TaskDo() {
   ReportStep("start-up: managers");
   ProcedureManagerComponent::Instance();
   Corvane::SettingComponent::Instance();
-  Corvane::LogManagerComponent::Instance();
+  // The log module adds its capture at the registry's init pass when the entry's
+  // switch is on.
+  Corvane::LogManagerComponent::Instance()->LogManager()->SetEnable_Log(Entry().Enable_Log());
   Corvane::DataNodeComponent::Instance();
   Corvane::TableManagerComponent::Instance();
   Corvane::QualityManagerComponent::Instance();

@@ -62,3 +62,44 @@ TEST(ClientRoad, AGameNobodyRegisteredIsRefused) {
 
 }  // namespace
 }  // namespace Corvane::Client
+
+namespace Corvane::Client {
+namespace {
+
+// Every game the client registers, offline and online on loopback, to a result.
+struct GameRoad {
+  std::string game;
+  bool offline;
+};
+
+std::vector<GameRoad> GameRoads() {
+  std::vector<GameRoad> roads;
+  for (const auto& g : ClientGames()) {
+    roads.push_back({g.name, true});
+    roads.push_back({g.name, false});
+  }
+  return roads;
+}
+
+class EveryGame : public ::testing::TestWithParam<GameRoad> {};
+
+TEST_P(EveryGame, PlaysAWholeMatchThroughTheShell) {
+  Testing::ProcessReset reset;
+  ClientOptions options;
+  options.game = GetParam().game;
+  options.offline = GetParam().offline;
+  options.maxSeconds = 120;
+  const ClientResult r = RunClient(options, ClientGames(), stdout);
+  EXPECT_TRUE(r.finished) << r.failure;
+  EXPECT_TRUE(r.gameOver);
+  EXPECT_EQ(r.replayUploaded, !GetParam().offline);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientGames, EveryGame, ::testing::ValuesIn(GameRoads()),
+                         [](const ::testing::TestParamInfo<GameRoad>& info) {
+                           return info.param.game + (info.param.offline ? "_offline" : "_online");
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryGame);
+
+}  // namespace
+}  // namespace Corvane::Client

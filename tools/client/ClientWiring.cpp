@@ -36,6 +36,22 @@ class Procedure_LoginStandIn : public GameMain::ProcedureBase {
 };
 }  // namespace
 
+// What connects to what in this program:
+//   module lookup        every component finds its module in ModuleRegistry::Current()
+//                        (the process registry; GameMainEntry is its façade)
+//   lockstep tables      the trigger component registers them when start-up enables it
+//   games' worlds        GamePlayer::RegisterWorld, from the game's registration below
+//   template components  the host's component registry: the effects' and each game's
+//   packaged files       ShellSeams::packagedFiles -> PackagedFiles (data/Packaged, the built bundles)
+//   SDK bridge           the SDK manager's defaults: the in-process phone stand-in and
+//                        the JSON-lines analytics of the persistent data folder
+//   login procedure      ShellSeams::enterLogin -> Procedure_LoginStandIn below
+//   hot-fix module       ShellSeams::hotFixSink (the worlds' events) -> HotFixStandIn
+//   in-match windows     ShellSeams::worldWindows -> none until the UI's windows land
+//   worlds' host         the client's presentation host (sound, effects, vibration)
+//   alert window         GameCommon::SetAlertWindow -> PrintingAlertWindow
+//   busy window          TcpNetWorkManager::SetJuHuaWindow -> PrintingBusyWindow (at login)
+//   loading window       ShellSeams::createLoadingWindow -> none (nothing loads through it yet)
 void ClientWiring::Wire(const GameRegistration& game, std::vector<std::filesystem::path> packagedFolders) {
   // The games' worlds and the components of their templates, and the shared effects'.
   game.registerGame();

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   try {
     const ClientResult result = RunClient(options, ClientGames(), stdout);
+    if (!result.finished) std::fprintf(stderr, "client: %s\n", result.failure.c_str());
     return result.finished ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "client: %s\n", e.what());
