@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EntrySettings.h"
 #include "app/GameMainEntry.h"
 #include "app/LogoStart.h"
 #include "app/ProcedureManager.h"
@@ -115,6 +116,29 @@ TEST_F(LogoScene, TheMainSceneComesInAtOnceAndTheLogoSceneGoesInTheFirstFrameAft
   EXPECT_GE(logoGoneAt, 2.0);
   EXPECT_LE(logoGoneAt, 2.0 + 2.0 / 30 + 1e-6);
   EXPECT_NE(std::find(messages.begin(), messages.end(), "StartNewScene:finish"), messages.end());
+}
+
+TEST(EntrySettingsFile, TheSampleFileLoadsAndMissingKeysKeepTheirDefaults) {
+  const EntrySettings sample = EntrySettings::Load(Corvane::Client::SourceDir() + "/data/Client.json");
+  EXPECT_EQ(sample.FtpConfig, "PackageConfig.json");
+  EXPECT_EQ(sample.LobbyIp.value_or(""), "127.0.0.1");
+  const EntrySettings partial = EntrySettings::Parse(R"({"FtpUrl": "http://x/", "LobbyPort": ""})", "t");
+  EXPECT_EQ(partial.FtpUrl, "http://x/");
+  EXPECT_EQ(partial.FtpConfig, "PackageConfig.json");
+  EXPECT_FALSE(partial.LobbyPort.has_value());  // empty: the game config's address stays
+  EXPECT_TRUE(partial.NeverSleep);
+}
+
+TEST(EntrySettingsFile, AWrongTypeOrAFileThatIsNoObjectFailsNamingIt) {
+  for (const char* text : {R"({"Enable_Log": "yes"})", R"({"GameSpeed": "fast"})", "[1, 2]", "not json"}) {
+    try {
+      EntrySettings::Parse(text, "client.json");
+      ADD_FAILURE() << text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("client.json"), std::string::npos) << text;
+    }
+  }
+  EXPECT_THROW(EntrySettings::Load("/nonexistent/client.json"), std::runtime_error);
 }
 
 }  // namespace
