@@ -57,6 +57,11 @@ void HotFixStandIn::Begin(GameMain::ProcedureOwner& fsm) {
   Tcp().EventMsgPool().AddEvent(static_cast<uint32_t>(NetMsgEnum::SendReplayData_Res), m_On309);
   m_On411 = NetWorkManagerBase::MsgAction(this, [this](MsgBase*, void*) { m_GameOverAnswered = true; });
   Kcp().EventMsgPool().AddEvent(static_cast<uint32_t>(NetMsgEnum::GameOver_Res), m_On411);
+  // The game procedure answers the start; this only tells the road.
+  m_On408 = NetWorkManagerBase::MsgAction(this, [this](MsgBase*, void*) {
+    std::fprintf(m_Out, "frame server: start (408), answered (409); play begins\n");
+  });
+  Kcp().EventMsgPool().AddEvent(static_cast<uint32_t>(NetMsgEnum::GameStart_Req), m_On408);
   m_Step = Step::WaitLobby;
 }
 
@@ -174,6 +179,7 @@ void HotFixStandIn::RemoveLobbyHandlers() {
   Tcp().EventMsgPool().RemoveEvent(static_cast<uint32_t>(NetMsgEnum::CreateRoom_Req), m_On400);
   Tcp().EventMsgPool().RemoveEvent(static_cast<uint32_t>(NetMsgEnum::SendReplayData_Res), m_On309);
   Kcp().EventMsgPool().RemoveEvent(static_cast<uint32_t>(NetMsgEnum::GameOver_Res), m_On411);
+  Kcp().EventMsgPool().RemoveEvent(static_cast<uint32_t>(NetMsgEnum::GameStart_Req), m_On408);
 }
 
 void HotFixStandIn::OnDestroy() {}

@@ -66,7 +66,7 @@ class HotFixStandIn : public Host::Component, public IHotFixEventSink {
   bool m_GameOverAnswered = false, m_ReplayUploaded = false, m_Finished = false, m_LinkDropReported = false;
   uint32_t m_Turns = 0;
   std::string m_Failure;
-  NetWorkManagerBase::MsgAction m_On304, m_On400, m_On309, m_On411;
+  NetWorkManagerBase::MsgAction m_On304, m_On400, m_On309, m_On411, m_On408;
 };
 
 }  // namespace Corvane::Client
