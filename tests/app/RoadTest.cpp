@@ -49,6 +49,11 @@ TEST(ClientRoad, OnlineMatchOnLoopbackReportsTheGameOverAndUploadsTheReplay) {
   EXPECT_GT(r.turns, 0u);
   EXPECT_TRUE(r.replayUploaded);
   EXPECT_EQ(r.replaysAtLobby, 1);
+  // Matching, its confirmation and the replay reached the lobby in this order.
+  std::vector<uint32_t> road;
+  for (uint32_t id : r.lobbyIds)
+    if (id == 300 || id == 305 || id == 308) road.push_back(id);
+  EXPECT_EQ(road, (std::vector<uint32_t>{300, 305, 308}));
 }
 
 TEST(ClientRoad, AGameNobodyRegisteredIsRefused) {

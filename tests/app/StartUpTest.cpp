@@ -174,6 +174,23 @@ TEST_F(StartUp, QuitCallsTheHookSwallowsItsErrorAndShutsTheModulesDown) {
   EXPECT_TRUE(GameMainEntry::CorvaneModules().empty());
 }
 
+TEST_F(StartUp, PauseAndFocusReachTheirHooksWhoseErrorsAreSwallowed) {
+  std::vector<std::string> calls;
+  GameMainEntryComponent::s_OnApplicationPause = [&](bool paused) {
+    calls.push_back(paused ? "paused" : "resumed");
+    throw std::runtime_error("hook failed");
+  };
+  GameMainEntryComponent::s_OnApplicationFocus = [&](bool focused) { calls.push_back(focused ? "focus" : "blur"); };
+  StartEntry();
+  Frame();
+  engine.Driver().SetPaused(true);
+  engine.Driver().SetPaused(false);
+  engine.Driver().SetFocus(false);
+  GameMainEntryComponent::s_OnApplicationPause = nullptr;
+  GameMainEntryComponent::s_OnApplicationFocus = nullptr;
+  EXPECT_EQ(calls, (std::vector<std::string>{"paused", "resumed", "blur"}));
+}
+
 TEST_F(StartUp, TheChainEndsInLoginWithTheManagersInRegistryOrderAndTheLogoGone) {
   StartEntry();
   ASSERT_TRUE(RunToLogin()) << Procedure_Setting::StartUpFailure();

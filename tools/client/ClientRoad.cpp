@@ -159,6 +159,7 @@ ClientResult RunClient(const ClientOptions& options, const std::vector<GameRegis
     GameMain::Procedure_Setting::ClearStartUpFailure();
   }
   result.replaysAtLobby = static_cast<int>(servers.Lobby().Replays().size());
+  result.lobbyIds = servers.Lobby().ReceivedIds();
   if (ownFolder) {
     std::error_code ec;
     std::filesystem::remove_all(data, ec);

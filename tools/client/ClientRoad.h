@@ -37,6 +37,8 @@ struct ClientResult {
   bool replayUploaded = false;
   std::vector<std::string> procedures;  // in the order the machine changed to them
   int replaysAtLobby = 0;
+  // What the test lobby received, in order.
+  std::vector<uint32_t> lobbyIds;
 };
 
 // The source tree this was built from ($CORVANE_SOURCE_DIR when set).
