@@ -18,8 +18,13 @@ dev: deps
 	@$(CMAKE_CONFIGURE) dev >/dev/null
 	@$(CMAKE_BUILD) dev -j $(JOBS)
 
+# The client's main job: the logo scene, the start-up chain and one match against the
+# computer, online through loopback test servers it starts itself. GAME picks the
+# game, OFFLINE=1 plays through the offline player, REALTIME=1 at 30 frames a second;
+# RUN_ARGS passes anything else to the client (see its --help).
+RUN_ARGS ?=
 run: dev
-	@./build/dev/tools/corvane_run
+	@./build/dev/tools/corvane_client $(if $(GAME),--game $(GAME)) $(if $(OFFLINE),--offline) $(if $(REALTIME),--realtime) $(RUN_ARGS)
 
 test: deps
 	@$(CMAKE_CONFIGURE) dev >/dev/null

@@ -7,6 +7,8 @@
 
 namespace GameMain {
 
+class GameMainEntryComponent;
+
 class GameMainEntry {
  public:
   using Modules = Corvane::ModuleRegistry::Modules;
@@ -33,7 +35,12 @@ class GameMainEntry {
   // The shutdown phases, then the modules are dropped and the reference pool cleared.
   static void Shutdown() { Registry().Shutdown(); }
 
+  // The entry component, registered by its start-up; none before that.
+  static class GameMainEntryComponent* GameMainEntryComponent() { return s_GameMainEntryComponent; }
+  static void GameMainEntryComponent(class GameMainEntryComponent* component) { s_GameMainEntryComponent = component; }
+
  private:
+  static inline class GameMainEntryComponent* s_GameMainEntryComponent = nullptr;
   static Corvane::ModuleRegistry& Registry() { return Corvane::ModuleRegistry::Current(); }
 };
 

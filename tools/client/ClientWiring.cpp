@@ -1,0 +1,89 @@
+#include "tools/client/ClientWiring.h"
+
+#include "app/Procedure_Setting.h"
+#include "app/ShellSeams.h"
+#include "lockstep/windows/IWorldWindows.h"
+#include "net/NetWorkManagerComponent.h"
+#include "platform/host/scene/ComponentRegistry.h"
+#include "services/common/GameCommon.h"
+#include "services/effects/EffectComponents.h"
+
+namespace Corvane::Client {
+
+namespace {
+// The login procedure's place until the login issue's procedure lands: start-up is
+// done, so it removes the setting procedure and lets the hot-fix module lead.
+class Procedure_LoginStandIn : public GameMain::ProcedureBase {
+ public:
+  explicit Procedure_LoginStandIn(ClientWiring& wiring) : m_Wiring(wiring) {}
+  void OnEnter(GameMain::ProcedureOwner* fsm) override {
+    ProcedureBase::OnEnter(fsm);
+    fsm->RemoveFsmState(&ClassOf<GameMain::Procedure_Setting>());
+    if (m_Wiring.onProcedure) m_Wiring.onProcedure("Procedure_Login");
+    m_Begin = true;
+  }
+  void OnUpdate(GameMain::ProcedureOwner* fsm, float, float) override {
+    if (!m_Begin) return;
+    m_Begin = false;
+    // The lobby link's busy window: the managers exist once start-up is done.
+    NetWorkManagerComponent::Instance()->TcpNetWorkManager()->SetJuHuaWindow(m_Wiring.busy);
+    if (m_Wiring.hotFix) m_Wiring.hotFix->Begin(*fsm);
+  }
+
+ private:
+  ClientWiring& m_Wiring;
+  bool m_Begin = false;
+};
+}  // namespace
+
+// What connects to what in this program:
+//   module lookup        every component finds its module in ModuleRegistry::Current()
+//                        (the process registry; GameMainEntry is its façade)
+//   lockstep tables      the trigger component registers them when start-up enables it
+//   games' worlds        GamePlayer::RegisterWorld, from the game's registration below
+//   template components  the host's component registry: the effects' and each game's
+//   packaged files       ShellSeams::packagedFiles -> PackagedFiles (data/Packaged, the built bundles)
+//   SDK bridge           the SDK manager's defaults: the in-process phone stand-in and
+//                        the JSON-lines analytics of the persistent data folder
+//   login procedure      ShellSeams::enterLogin -> Procedure_LoginStandIn below
+//   hot-fix module       ShellSeams::hotFixSink (the worlds' events) -> HotFixStandIn
+//   in-match windows     ShellSeams::worldWindows -> none until the UI's windows land
+//   worlds' host         the client's presentation host (sound, effects, vibration)
+//   alert window         GameCommon::SetAlertWindow -> PrintingAlertWindow
+//   busy window          TcpNetWorkManager::SetJuHuaWindow -> PrintingBusyWindow (at login)
+//   loading window       ShellSeams::createLoadingWindow -> none (nothing loads through it yet)
+void ClientWiring::Wire(const GameRegistration& game, std::vector<std::filesystem::path> packagedFolders) {
+  // The games' worlds and the components of their templates, and the shared effects'.
+  game.registerGame();
+  EffectComponents::Register(Host::ComponentRegistry::Instance());
+
+  // The app's packaged files, for the package-config bootstrap.
+  packaged = std::make_unique<PackagedFiles>(std::move(packagedFolders));
+
+  GameMain::ShellSeams& seams = GameMain::ShellSeams::Current();
+  seams = GameMain::ShellSeams{};
+  seams.packagedFiles = packaged.get();
+  seams.enterLogin = [this](GameMain::ProcedureOwner& fsm) {
+    fsm.AddFsmState(std::make_shared<Procedure_LoginStandIn>(*this));
+    fsm.ChangeState(&ClassOf<Procedure_LoginStandIn>());
+  };
+  seams.onProcedure = [this](const std::string& name) {
+    if (onProcedure) onProcedure(name);
+  };
+  seams.onStep = [this](const std::string& step) { std::fprintf(out, "%s\n", step.c_str()); };
+  // The worlds: the hot-fix events go to the hot-fix module (its stand-in here); the
+  // in-match windows and presentation host are the UI's and the client's.
+  seams.hotFixSink = hotFix;
+  seams.worldWindows = &IWorldWindows::None();
+  seams.worldHost = nullptr;
+
+  // The shared alert window of the common operations.
+  GameCommon::Instance().SetAlertWindow([this]() -> IAlertWindow* { return &alert; });
+}
+
+void ClientWiring::Unwire() {
+  GameMain::ShellSeams::Reset();
+  GameCommon::Instance().SetAlertWindow({});
+}
+
+}  // namespace Corvane::Client

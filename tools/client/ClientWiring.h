@@ -1,0 +1,34 @@
+#pragma once
+// Every seam of the client, connected at start-up in one place (ClientWiring.cpp):
+// what the procedures, worlds and managers reach through an interface, and what
+// stands behind it in this program.
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/client/ClientGames.h"
+#include "tools/client/HotFixStandIn.h"
+#include "tools/client/PackagedFiles.h"
+#include "tools/client/StandInWindows.h"
+
+namespace Corvane::Client {
+
+struct ClientWiring {
+  std::FILE* out = stdout;
+  PrintingAlertWindow alert{stdout};
+  std::shared_ptr<PrintingBusyWindow> busy = std::make_shared<PrintingBusyWindow>();
+  std::unique_ptr<PackagedFiles> packaged;
+  HotFixStandIn* hotFix = nullptr;
+  std::function<void(const std::string&)> onProcedure;
+
+  explicit ClientWiring(std::FILE* output) : out(output), alert(output) {}
+  // Connects every seam; the game's registration runs here too.
+  void Wire(const GameRegistration& game, std::vector<std::filesystem::path> packagedFolders);
+  // Back to nothing wired (the program's end).
+  void Unwire();
+};
+
+}  // namespace Corvane::Client
