@@ -33,19 +33,33 @@ void FrameLoop(double seconds, const std::function<void(float)>& update, const s
   }
 }
 
-void Finish(LoadResult& result, LoadStats& stats, const std::string& title, Clock::time_point start, double cpuAtStart) {
+// The threads a server made in this process added, for its CPU apart from the clients'.
+template <class Make>
+auto MakeServer(std::vector<int>& threads, Make make) {
+  const std::vector<int> before = ProcessThreads();
+  auto server = make();
+  for (int tid : ProcessThreads())
+    if (!std::binary_search(before.begin(), before.end(), tid)) threads.push_back(tid);
+  return server;
+}
+
+void Finish(LoadResult& result, LoadStats& stats, const std::string& title, Clock::time_point start, double cpuAtStart,
+            const std::vector<int>& serverThreads, double serverCpuAtStart) {
   result.ran = true;
   result.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-  result.cpuSeconds = ProcessCpuSeconds() - cpuAtStart;
+  const double all = ProcessCpuSeconds() - cpuAtStart;
+  if (!serverThreads.empty()) result.serverCpuSeconds = ThreadsCpuSeconds(serverThreads) - serverCpuAtStart;
+  result.cpuSeconds = all - std::max(0.0, result.serverCpuSeconds);
   result.roundTrip = stats.RoundTrip();
   result.frameLag = stats.Lag();
   result.sent = stats.SentCount();
   result.received = stats.ReceivedCount();
-  result.report = stats.Report(title, result.clients, result.wallSeconds, result.cpuSeconds);
+  result.report = stats.Report(title, result.clients, result.wallSeconds, result.cpuSeconds, result.serverCpuSeconds);
 }
 
 LoadResult RunKcp(const LoadOptions& options) {
   LoadResult result;
+  std::vector<int> serverThreads;
   std::unique_ptr<TestFrameServerHost> server;
   IPEndPoint endpoint;
   if (options.server) {
@@ -54,12 +68,13 @@ LoadResult RunKcp(const LoadOptions& options) {
     TestFrameServerSettings settings;
     settings.players = static_cast<int>(options.clients);
     settings.maxRunMs = static_cast<uint32_t>((options.seconds + 5) * 1000);
-    server = std::make_unique<TestFrameServerHost>(settings);
+    server = MakeServer(serverThreads, [&] { return std::make_unique<TestFrameServerHost>(settings); });
     endpoint = server->EndPoint();
   }
   PKcpSettings settings;
   settings.gameSeconds = options.gameSeconds;
   const double cpu = ProcessCpuSeconds();
+  const double serverCpu = ThreadsCpuSeconds(serverThreads);
   const auto start = Clock::now();
   {
     PressureMainKcp main(settings);
@@ -76,7 +91,7 @@ LoadResult RunKcp(const LoadOptions& options) {
       if (c->m_EPKcpSt == EPKcpSt::EPGameOver) ++result.gameOver;
     }
     main.Disable();
-    Finish(result, main.Stats(), "kcp load test", start, cpu);
+    Finish(result, main.Stats(), "kcp load test", start, cpu, serverThreads, serverCpu);
   }
   if (server) result.serverFrames = server->Inspect([](const TestFrameServer& s) { return s.ClosedFrames(); });
   return result;
@@ -91,15 +106,17 @@ std::unique_ptr<TestLobbyServer> MakeLobby(const LoadOptions& options) {
 
 LoadResult RunTcp(const LoadOptions& options) {
   LoadResult result;
+  std::vector<int> serverThreads;
   std::unique_ptr<TestLobbyServer> server;
   IPEndPoint endpoint;
   if (options.server) {
     endpoint = *options.server;
   } else {
-    server = MakeLobby(options);
+    server = MakeServer(serverThreads, [&] { return MakeLobby(options); });
     endpoint = IPEndPoint("127.0.0.1", server->Port());
   }
   const double cpu = ProcessCpuSeconds();
+  const double serverCpu = ThreadsCpuSeconds(serverThreads);
   const auto start = Clock::now();
   PressureMainTcp main;
   main.Max_PTcp = options.clients;
@@ -109,21 +126,23 @@ LoadResult RunTcp(const LoadOptions& options) {
   result.clients = main.Clients();
   FrameLoop(options.seconds, [&](float dt) { main.Update(dt); }, [] { return false; });
   main.Disable();
-  Finish(result, main.Stats(), "tcp ping load test", start, cpu);
+  Finish(result, main.Stats(), "tcp ping load test", start, cpu, serverThreads, serverCpu);
   return result;
 }
 
 LoadResult RunLogin(const LoadOptions& options) {
   LoadResult result;
+  std::vector<int> serverThreads;
   std::unique_ptr<TestLobbyServer> server;
   IPEndPoint endpoint;
   if (options.server) {
     endpoint = *options.server;
   } else {
-    server = MakeLobby(options);
+    server = MakeServer(serverThreads, [&] { return MakeLobby(options); });
     endpoint = IPEndPoint("127.0.0.1", server->Port());
   }
   const double cpu = ProcessCpuSeconds();
+  const double serverCpu = ThreadsCpuSeconds(serverThreads);
   const auto start = Clock::now();
   Lobby::PLoginSettings settings;
   settings.gameSeconds = options.gameSeconds;
@@ -144,7 +163,7 @@ LoadResult RunLogin(const LoadOptions& options) {
     result.matchRequests += c->MatchRequests();
   }
   menu.Quit();
-  Finish(result, menu.Stats(), "tcp login load test", start, cpu);
+  Finish(result, menu.Stats(), "tcp login load test", start, cpu, serverThreads, serverCpu);
   return result;
 }
 

@@ -27,7 +27,8 @@ struct LoadResult {
   std::string failure;
   std::size_t clients = 0;
   double wallSeconds = 0;
-  double cpuSeconds = 0;  // the whole process, the in-process server included
+  double cpuSeconds = 0;        // the clients': the process less the in-process server
+  double serverCpuSeconds = -1;  // the in-process server's threads; -1 for a server elsewhere
   Percentiles roundTrip, frameLag;
   std::uint64_t sent = 0, received = 0;
   // KCP: clients that reached the game and that ended it; the server's closed frames.

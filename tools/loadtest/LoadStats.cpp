@@ -1,8 +1,15 @@
 #include "tools/loadtest/LoadStats.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <cmath>
 #include <cstdio>
 
@@ -45,7 +52,7 @@ Percentiles LoadStats::Lag() const {
 }
 
 std::string LoadStats::Report(const std::string& title, std::size_t clients, double wallSeconds,
-                              double cpuSeconds) const {
+                              double cpuSeconds, double serverCpuSeconds) const {
   const Percentiles rtt = RoundTrip();
   const Percentiles lag = Lag();
   const double wall = wallSeconds > 0 ? wallSeconds : 1;
@@ -61,7 +68,46 @@ std::string LoadStats::Report(const std::string& title, std::size_t clients, dou
                 static_cast<double>(ReceivedCount()) / wall, cpuSeconds,
                 clients ? cpuSeconds / static_cast<double>(clients) : 0.0,
                 clients ? 100.0 * cpuSeconds / wall / static_cast<double>(clients) : 0.0);
-  return text;
+  std::string report = text;
+  if (serverCpuSeconds >= 0) {
+    std::snprintf(text, sizeof text, "  server cpu     %.3f s (%.2f%% of a core)\n", serverCpuSeconds,
+                  100.0 * serverCpuSeconds / wall);
+    report += text;
+  }
+  return report;
+}
+
+std::vector<int> ProcessThreads() {
+  std::vector<int> threads;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+    const std::string name = entry.path().filename().string();
+    int tid = 0;
+    if (std::from_chars(name.data(), name.data() + name.size(), tid).ec == std::errc()) threads.push_back(tid);
+  }
+  std::sort(threads.begin(), threads.end());
+  return threads;
+}
+
+double ThreadsCpuSeconds(const std::vector<int>& threads) {
+  const double hz = static_cast<double>(sysconf(_SC_CLK_TCK));
+  double seconds = 0;
+  for (int tid : threads) {
+    std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The fields after the name in parentheses: state is the 3rd, utime the 14th, stime the 15th.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    double utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+      if (i == 14) utime = std::atof(field.c_str());
+      if (i == 15) stime = std::atof(field.c_str());
+    }
+    seconds += (utime + stime) / hz;
+  }
+  return seconds;
 }
 
 double ProcessCpuSeconds() {

@@ -32,7 +32,9 @@ class LoadStats {
   Percentiles Lag() const;
 
   // The summary block a tool prints at the end.
-  std::string Report(const std::string& title, std::size_t clients, double wallSeconds, double cpuSeconds) const;
+  // serverCpuSeconds: the test server's own, when it was measured (negative: not).
+  std::string Report(const std::string& title, std::size_t clients, double wallSeconds, double cpuSeconds,
+                     double serverCpuSeconds = -1) const;
 
  private:
   mutable std::mutex m_Lock;  // the receive threads add round trips
@@ -44,5 +46,11 @@ class LoadStats {
 
 // CPU seconds of the whole process so far (user and system).
 double ProcessCpuSeconds();
+
+// The ids of this process's threads now, and the CPU seconds of some of them (those
+// gone count nothing). A server made in the process is told apart by the threads it
+// added.
+std::vector<int> ProcessThreads();
+double ThreadsCpuSeconds(const std::vector<int>& threads);
 
 }  // namespace Corvane::LoadTest

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "framework/DebugHandler.h"
+#include "framework/logging/HostLog.h"
 #include "protocol/Messages.h"
 
 namespace Corvane::LoadTest::Lobby {
@@ -152,6 +153,8 @@ TestMainMenu::TestMainMenu(std::string ip, std::string port, int32_t count, PLog
 TestMainMenu::~TestMainMenu() { Quit(); }
 
 void TestMainMenu::Start() {
+  // A hundred clients log from their receive threads: the host log writes behind.
+  if (auto* host = dynamic_cast<Logging::HostLog*>(&DebugHandler::ILog())) host->IsAsync(true);
   int32_t port = 0;
   std::from_chars(m_port.data(), m_port.data() + m_port.size(), port);
   const int32_t count = std::clamp(MaxCount, 0, MaxClients);
