@@ -9,8 +9,10 @@
 #include "protocol/Messages.h"
 #include "tools/loadtest/LoadRun.h"
 #include "tools/loadtest/PLogin.h"
+#include "tools/loadtest/PPlay_One.h"
 #include "tools/loadtest/PressureMainKcp.h"
 #include "tools/loadtest/PressureWold.h"
+#include "tools/testframeserver/TestFrameServerHost.h"
 #include "tools/testlobbyserver/TestLobbyServer.h"
 
 namespace Corvane::LoadTest {
@@ -209,6 +211,28 @@ TEST(PLoginTest, AnEmptyAccountNeverLogsIn) {
     EXPECT_EQ(client.LoginsSent(), account.empty() ? 0u : 1u) << "account '" << account << "'";
     client.Shut();
   }
+}
+
+TEST(PPlay_OneTest, ThePingsOfTheSinglePlayerComeBackOnTheMainThread) {
+  TestFrameServerSettings settings;
+  settings.maxRunMs = 30000;
+  TestFrameServerHost server(settings);
+  PPlay_One player;
+  player.Init();
+  int echoes = 0;
+  player.EventMsgPool().AddEvent(ToId(NetMsgEnum::Ping_Msg), [&echoes](MsgBase* msg, void*) {
+    if (msg->Deserialize<Msg::Ping_Msg>()) ++echoes;
+  });
+  player.StartConnect("127.0.0.1", server.EndPoint().Port(), "Test0");
+  for (int i = 0; i < 2000 && echoes == 0; ++i) {
+    if (i % 50 == 0) player.Ping_Msg_Send();
+    player.Update(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_GT(echoes, 0);
+  player.DisConnect();
+  player.Shut();
+  player.Shut();
 }
 
 }  // namespace
