@@ -12,7 +12,9 @@
 #include "tests/lockstep/support/TestMatch.h"
 #include "tests/lockstep/support/TestWorld.h"
 #include "tests/support/TempFolder.h"
+#include "tools/match/MatchContent.h"
 #include "tools/scenes/SceneFiles.h"
+#include "tools/scenes/SceneGames.h"
 #include "tools/scenes/TestDt.h"
 #include "tools/scenes/TestKcp.h"
 #include "tools/scenes/TestLockStep.h"
@@ -154,6 +156,32 @@ TEST_F(RecordedMatch, TheMatchSceneSavesUnderPlainNamesOnly) {
   }
   EXPECT_FALSE(fs::exists(data.Path() / "2.txt"));
   EXPECT_FALSE(fs::exists(data.Path().parent_path() / "2.txt"));
+}
+
+// Every game the scene tool plays: a scripted match against the computer, saved and
+// replayed by the scenes to the same hashes.
+TEST(SceneGames, EachGameRecordedByTheMatchSceneReplaysToTheSameHashes) {
+  RegisterSceneGames();
+  std::vector<int> games;
+  for (int type : {1, 2, 3, 4, 100, 101})
+    if (GamePlayer::Create_World(type)) games.push_back(type);
+  if (games.empty()) GTEST_SKIP() << "no game is linked into the scene tool yet";
+  Match::MatchContent content;
+  Testing::TempFolder data{"scene-games"};
+  for (int type : games) {
+    Match::Options options;
+    options.maxFrames = 30 * 240;
+    const Match::Record record = TestLockStep::Play(TestLockStep::StartData(type, 4711), true, options);
+    ASSERT_TRUE(record.loaded) << type << ": " << record.failure;
+    const std::string name = "game" + std::to_string(type) + ".txt";
+    std::string error;
+    ASSERT_TRUE(TestLockStep::Save(data.Path(), name, record.replayBytes, error)) << error;
+    TestReplay scene;
+    ASSERT_TRUE(scene.Load(data.Path() / TestLockStep::RecordingsFolder, name)) << scene.Error();
+    scene.Play();
+    for (int n = 0; !scene.IsStop() && n < 40000; ++n) scene.Update(1.0f / 30);
+    EXPECT_EQ(scene.Hashes(), record.hashes) << "game type " << type;
+  }
 }
 
 TEST(TestLockStepSeats, EachGameSeatsTheMainPlayerAndTheComputerWithItsSkins) {
