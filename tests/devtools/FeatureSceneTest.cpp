@@ -95,6 +95,8 @@ TEST_F(FeatureScenes, ObjectCallsByIdAndTheProtocolSample) {
   protobuf.Start();
   EXPECT_EQ(protobuf.SamplePerson().phones(0).number(), "5555-a");
   EXPECT_GT(protobuf.Update(), 1700000000);
+  EXPECT_EQ(AddressbookReflection::Descriptor()->name(), "addressbook.proto");
+  EXPECT_EQ(AddressbookReflection::Descriptor()->message_type_count(), 2);
   TestParticle particle;
   particle.Start();
   const Host::Vector3 v = particle.TestV31({1, 2, 3});

@@ -9,6 +9,11 @@
 
 namespace Corvane::FeatureScenes {
 
+// The example schema's file descriptor, held as the game schemas' are.
+struct AddressbookReflection {
+  static const google::protobuf::FileDescriptor* Descriptor() { return Person::descriptor()->file(); }
+};
+
 class TestProtobuf {
  public:
   // The scene's start: the person built, "Success" logged, a 128-byte stream made.
