@@ -1,6 +1,10 @@
 // The feature scenes change the host state they say they change.
 #include <gtest/gtest.h>
 
+#include "tests/support/ProcessReset.h"
+#include "tests/support/TempFolder.h"
+
+#include "platform/host/assets/Resources.h"
 #include "platform/host/engine/Engine.h"
 #include "platform/host/engine/FrameDriver.h"
 #include "platform/host/scene/SceneGraph.h"
@@ -8,6 +12,7 @@
 #include "tools/featurescenes/PresentScenes.h"
 #include "tools/featurescenes/Test3.h"
 #include "tools/featurescenes/TestLogo.h"
+#include "tools/featurescenes/TestMainEnter.h"
 #include "tools/featurescenes/TestProtobuf.h"
 
 namespace Corvane::FeatureScenes {
@@ -102,6 +107,19 @@ TEST_F(FeatureScenes, ObjectCallsByIdAndTheProtocolSample) {
   const Host::Vector3 v = particle.TestV31({1, 2, 3});
   EXPECT_EQ(v.x, 2);
   EXPECT_EQ(v.z, 4);
+}
+
+TEST(TestMainEnterScene, TheManagersStartOnTheBuiltInContent) {
+  Testing::ProcessReset reset;
+  Host::Engine engine;
+  Testing::TempFolder data{"mainenter"};
+  engine.App().SetPersistentDataPath(data.Path());
+  Host::Resources::SetRoot(CORVANE_CONTENT_ROOT);
+  TestMainEnter scene;
+  EXPECT_TRUE(scene.Awake());
+  EXPECT_EQ(scene.Steps().size(), 5u);
+  EXPECT_EQ(engine.GetDisplay().TargetFrameRate(), 60);
+  EXPECT_EQ(engine.GetDisplay().VSyncCount(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/host/assets/Resources.h"
 #include "platform/host/engine/Engine.h"
 #include "platform/host/engine/FrameDriver.h"
 #include "platform/host/scene/SceneGraph.h"
@@ -13,6 +14,7 @@
 #include "tools/featurescenes/PresentScenes.h"
 #include "tools/featurescenes/Test3.h"
 #include "tools/featurescenes/TestLogo.h"
+#include "tools/featurescenes/TestMainEnter.h"
 #include "tools/featurescenes/TestProtobuf.h"
 
 namespace {
@@ -51,6 +53,9 @@ int main(int argc, char** argv) {
   CLI::App* particle = scene("particle", "TestParticle: effect cache, nodes and vectors", nullptr);
   CLI::App* protobuf = scene("protobuf", "TestProtobuf: the example address book", nullptr);
   CLI::App* http = scene("http", "TestHttp: the download holder", nullptr);
+  CLI::App* mainEnter = scene("mainenter", "TestMainEnter: manager start-up in built-in-resource mode", nullptr);
+  std::string resources;
+  mainEnter->add_option("--resources", resources, "the built-in resources folder (default: the sample content)");
   CLI11_PARSE(app, argc, argv);
 
   Host::Engine engine;
@@ -117,6 +122,13 @@ int main(int argc, char** argv) {
       TestHttp s;
       Say("TestHttp: package config " + s.PackageConfig + ", " + std::to_string(s.DownloadItems.size()) +
           " items, no download started");
+    }
+    if (mainEnter->parsed()) {
+      Host::Resources::SetRoot(resources.empty() ? std::string(CORVANE_CONTENT_ROOT) : resources);
+      TestMainEnter s;
+      const bool ok = s.Awake();
+      for (const auto& step : s.Steps()) Say("TestMainEnter: " + step);
+      if (!ok) return 1;
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "error: %s\n", e.what());
