@@ -12,6 +12,9 @@
 #include "tests/lockstep/support/TestMatch.h"
 #include "tests/lockstep/support/TestWorld.h"
 #include "tests/support/TempFolder.h"
+#include "platform/host/camera/Camera.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/scene/GameObject.h"
 #include "tools/match/MatchContent.h"
 #include "tools/scenes/SceneFiles.h"
 #include "tools/scenes/SceneGames.h"
@@ -217,9 +220,12 @@ TEST(TestLockStepSeats, EachGameSeatsTheMainPlayerAndTheComputerWithItsSkins) {
 }
 
 TEST(TestDtWorkbench, TriggersFireOnTheirFrameAndSecondAndTheTextIsRebuilt) {
+  Host::Engine engine;
+  Host::GameObject::Create(Host::Camera::kMainCameraName).AddComponent<Host::Camera>();
   TestDt scene;
   scene.Start();
   EXPECT_TRUE(scene.Found111());
+  EXPECT_NE(scene.Shake(), nullptr) << "the main camera's shake is prepared";
   scene.StartFmTg();
   scene.StartTmTg();
   for (int i = 0; i < 29; ++i) scene.Update(1.0f / 30);

@@ -7,6 +7,9 @@
 #include "lockstep/LockstepRecords.h"
 #include "protocol/MessagePool.h"
 #include "protocol/MsgBase.h"
+#include "platform/host/camera/Camera.h"
+#include "platform/host/scene/GameObject.h"
+#include "platform/host/tween/TweenManager.h"
 
 namespace Corvane::Scenes {
 namespace {
@@ -24,6 +27,12 @@ void TestDt::Start() {
   m_HandAct_Cache = [this](const TriggerFire&) { ++m_TimesFired; };
   m_Update = &TestDt::Update2;
   m_noGcString = std::make_unique<GameMain::NoGcString>(64);
+  if (Host::Camera* camera = Host::Camera::Main()) {
+    // 0.3 s, strength 0.5, vibrato 10, randomness 90, fading out; held, so the
+    // finished shake is not thrown away.
+    m_Tweener_Shake = Host::TweenManager::MakeShake(camera->GetGameObject().GetTransform(), 0.3f,
+                                                    Host::Vector3{0.5f, 0.5f, 0.5f}, 10, 90.0f, true);
+  }
   m_Ls_Str = {"111", "2222", "3333", "4444"};
   m_Ls_V3.reserve(4);
   m_Ls_I4.reserve(4);

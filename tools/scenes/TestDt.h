@@ -10,6 +10,7 @@
 
 #include "framework/NoGcString.h"
 #include "lockstep/TimeTriggerRoot.h"
+#include "platform/host/tween/Tween.h"
 
 namespace Corvane::Scenes {
 
@@ -45,6 +46,9 @@ class TestDt {
   int TimesFired() const { return m_TimesFired; }
   bool Found111() const { return m_Found111; }
   std::size_t Ls_I4() const { return m_Ls_I4.size(); }
+  // The main camera's shake, made at the start and kept for a later play; none when
+  // the scene has no main camera.
+  const Host::Tween* Shake() const { return m_Tweener_Shake.get(); }
 
  private:
   std::unique_ptr<TimeTriggerRoot<TestDt>> m_triggerRoot;
@@ -52,6 +56,7 @@ class TestDt {
   TriggerAction m_HandAct_Cache;
   StaticMethod m_Update;
   std::unique_ptr<GameMain::NoGcString> m_noGcString;
+  std::unique_ptr<Host::Tween> m_Tweener_Shake;
   std::vector<std::string> m_Ls_Str;
   std::vector<int> m_Ls_V3;
   std::vector<int> m_Ls_I4;

@@ -10,6 +10,9 @@
 #include <thread>
 
 #include "platform/host/assets/Resources.h"
+#include "platform/host/camera/Camera.h"
+#include "platform/host/engine/Engine.h"
+#include "platform/host/scene/GameObject.h"
 #include "tools/match/MatchContent.h"
 #include "tools/scenes/SceneFiles.h"
 #include "tools/scenes/SceneGames.h"
@@ -119,10 +122,12 @@ int RunDirect(bool second, uint32_t frames) {
 }
 
 int RunTriggers(uint32_t frames) {
+  Host::Engine engine;
+  Host::GameObject::Create(Host::Camera::kMainCameraName).AddComponent<Host::Camera>();
   TestDt scene;
   scene.Start();
-  std::printf("TestDt: scheduler of %zu, list search for \"111\": %s\n", TestDt::Capacity,
-              scene.Found111() ? "found" : "missing");
+  std::printf("TestDt: scheduler of %zu, list search for \"111\": %s, main-camera shake %s\n", TestDt::Capacity,
+              scene.Found111() ? "found" : "missing", scene.Shake() ? "prepared" : "missing");
   for (const std::string& line : {scene.Test(), scene.Button2(), scene.StartFmTg(), scene.StartTmTg(),
                                   scene.StartFmAy(), scene.KeyS(), scene.KeyK(), scene.KeyH(), scene.KeyJ()})
     std::printf("  %s\n", line.c_str());
