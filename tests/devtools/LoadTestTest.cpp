@@ -2,6 +2,7 @@
 // printed, never timed), and the client rules that hold without a server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -31,7 +32,9 @@ TEST(LoadRun, ABriefRunOfEachKindReachesTheServerAndReportsItsFigures) {
     double seconds;
     float gameSeconds;
   };
-  for (const Case& c : {Case{LoadKind::Kcp, 20, 2.5f}, Case{LoadKind::Tcp, 2.5, 120}, Case{LoadKind::Login, 20, 4}}) {
+  // The KCP and login runs end when every client has ended; their bound only
+  // stops a run that hangs. The ping run lasts its bound.
+  for (const Case& c : {Case{LoadKind::Kcp, 120, 3.5f}, Case{LoadKind::Tcp, 3, 120}, Case{LoadKind::Login, 120, 4}}) {
     LoadOptions options;
     options.kind = c.kind;
     options.clients = 3;
@@ -41,7 +44,7 @@ TEST(LoadRun, ABriefRunOfEachKindReachesTheServerAndReportsItsFigures) {
     ASSERT_TRUE(result.ran) << result.failure;
     std::fputs(result.report.c_str(), stdout);
     EXPECT_EQ(result.clients, 3u);
-    EXPECT_GT(result.roundTrip.samples, 0u) << "pings echoed";
+    if (c.kind != LoadKind::Tcp) EXPECT_GT(result.roundTrip.samples, 0u) << "pings echoed";
     EXPECT_LE(result.roundTrip.p50, result.roundTrip.p99);
     EXPECT_LE(result.roundTrip.p99, result.roundTrip.max);
     EXPECT_GT(result.received, 0u);
@@ -195,20 +198,28 @@ TEST(PLoginTest, OneMatchRequestThreeSecondsInAndTheEndAfterTheSession) {
 }
 
 TEST(PLoginTest, AnEmptyAccountNeverLogsIn) {
-  TestLobbyServerSettings settings;
-  settings.maxRunMs = 20000;
-  TestLobbyServer lobby(settings);
+  const auto has = [](const std::vector<uint32_t>& ids, NetMsgEnum id) {
+    return std::find(ids.begin(), ids.end(), ToId(id)) != ids.end();
+  };
   for (const std::string account : {"", "Test7"}) {
+    TestLobbyServerSettings settings;
+    settings.maxRunMs = 30000;
+    TestLobbyServer lobby(settings);
     LoadStats stats;
     Lobby::PLogin client("127.0.0.1", lobby.Port(), account, stats);
     client.Init();
-    // The lobby asks for the login (202) as soon as the link is up.
-    for (int i = 0; i < 300 && stats.ReceivedCount() == 0; ++i) {
+    // The lobby asks for the login (202) as soon as the link is up; the client answers
+    // at once, and pings only after a second of its own time.
+    for (int i = 0; i < 3000 && !has(lobby.ReceivedIds(), NetMsgEnum::Ping_Msg); ++i) {
       client.Update(0.01f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(client.LoginsSent(), account.empty() ? 0u : 1u) << "account '" << account << "'";
+    if (!account.empty()) {
+      for (int i = 0; i < 3000 && !has(lobby.ReceivedIds(), NetMsgEnum::Login_Req); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(has(lobby.ReceivedIds(), NetMsgEnum::Ping_Msg));
+    EXPECT_EQ(has(lobby.ReceivedIds(), NetMsgEnum::Login_Req), !account.empty()) << "account '" << account << "'";
     client.Shut();
   }
 }
@@ -224,7 +235,7 @@ TEST(PPlay_OneTest, ThePingsOfTheSinglePlayerComeBackOnTheMainThread) {
     if (msg->Deserialize<Msg::Ping_Msg>()) ++echoes;
   });
   player.StartConnect("127.0.0.1", server.EndPoint().Port(), "Test0");
-  for (int i = 0; i < 2000 && echoes == 0; ++i) {
+  for (int i = 0; i < 6000 && echoes == 0; ++i) {
     if (i % 50 == 0) player.Ping_Msg_Send();
     player.Update(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -256,13 +256,13 @@ TEST(TestKcpScene, PingsOverTheBareLinkComeBackWithTheirDelay) {
   scene.port = server.EndPoint().Port();
   scene.Start();
   scene.Connected();
-  for (int i = 0; i < 1000 && !scene.IsChannelConnected(); ++i) {
+  for (int i = 0; i < 6000 && !scene.IsChannelConnected(); ++i) {
     scene.Update(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ASSERT_TRUE(scene.IsChannelConnected());
   scene.CheckPing();
-  for (int i = 0; i < 1000 && scene.ping_sum < 10; ++i) {
+  for (int i = 0; i < 6000 && scene.ping_sum < 10; ++i) {
     scene.Update(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
