@@ -135,7 +135,6 @@ bool PKcp1::Shut() {
 void PKcp1::Send(NetMsgEnum id, const google::protobuf::Message& body) {
   if (!m_KcpPeer) return;
   MsgBase::Handle msg = MsgBase::Create();
-  msg->MsgHead().m_msgid = ToId(id);
   // Encoded at once from a copy the envelope keeps.
   std::shared_ptr<google::protobuf::Message> copy(body.New());
   copy->CopyFrom(body);
