@@ -151,7 +151,14 @@ bool World_RiverCrossing::Load(const Corvane::StartGame_Data& data) {
     }
   }
   if (!WorldInstance::Load(data)) return false;
-  return AfterLoad(data);
+  // Content that cannot build the race (a box list without entries, a strip of
+  // fewer than three pieces, a missing template) refuses the load with its reason.
+  try {
+    return AfterLoad(data);
+  } catch (const std::exception& e) {
+    DebugHandler::LogError(std::string("Frog race: ") + e.what());
+    return false;
+  }
 }
 
 bool World_RiverCrossing::AfterLoad(const Corvane::StartGame_Data& data) {

@@ -8,7 +8,7 @@
 
 namespace Corvane::Testing {
 
-StartGame_Data RiverCrossingStart(int seed) {
+StartGame_Data RiverCrossingStart(int seed, bool computer) {
   StartGame_Data data;
   data.set_m_seed(seed);
   data.set_m_game_type(EWold_RiverCrossing);
@@ -22,7 +22,7 @@ StartGame_Data RiverCrossingStart(int seed) {
   ai->set_id(kComputerFrog);
   ai->set_name("Computer frog");
   ai->set_skin(7);
-  ai->set_m_type(GamePlayerData::AI_Player);
+  ai->set_m_type(computer ? GamePlayerData::AI_Player : GamePlayerData::Other_Player);
   ai->set_m_camp(1);
   return data;
 }
