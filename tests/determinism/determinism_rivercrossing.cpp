@@ -44,17 +44,20 @@ int main() {
   Corvane::World_RiverCrossing::Register();
   Corvane::Match::MatchContent content;
   int status = 0;
-  // The last two scripts hold long (full jumps) and tap (shortest jumps).
+    // Scripts of ordinary holds, long holds (full jumps) and taps (shortest jumps); the
+  // last race has two human frogs and no input: it runs to the clock.
   const struct {
     int seed;
     int holdScale;
-  } races[] = {{1, 1}, {-40213, 1}, {77, 1}, {2026, 2}, {9, 0}};
+    bool computer;
+  } races[] = {{1, 1, true}, {-40213, 1, true}, {77, 1, true}, {2026, 2, true}, {9, 0, true}, {12, 1, false}};
   for (const auto& race : races) {
     ResultHost host;
     Corvane::Match::Options options;
     options.host = &host;
-    const auto live = Corvane::Match::PlayOffline(T::RiverCrossingStart(race.seed),
-                                                  T::RiverCrossingScript(race.seed, race.holdScale), options);
+    const auto live = Corvane::Match::PlayOffline(
+        T::RiverCrossingStart(race.seed, race.computer),
+        race.computer ? T::RiverCrossingScript(race.seed, race.holdScale) : Corvane::Match::Script(), options);
     Corvane::ReplayData data;
     if (!live.loaded || !live.gameOver || !data.ParseFromString(live.replayBytes)) {
       std::printf("seed %d: the live race did not finish or save: %s\n", race.seed, live.failure.c_str());

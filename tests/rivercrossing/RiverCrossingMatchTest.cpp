@@ -2,6 +2,9 @@
 // race replayed and fed in catch-up chunks, hash for hash after every turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "games/rivercrossing/World_RiverCrossing.h"
 #include "lockstep/IHotFixEventSink.h"
 #include "tests/rivercrossing/support/RiverCrossingFixture.h"
@@ -41,6 +44,53 @@ TEST(RiverCrossingMatch, PlaysOfflineToAResultAgainstTheComputerFrog) {
   // Opening (90 turns), at most 180 s of play, the closing (60 turns).
   EXPECT_GT(live.turns, 150u);
   EXPECT_LE(live.turns, 90u + 5400u + 62u);
+}
+
+// Two frogs that never jump: nobody falls behind far enough, and the clock ends the
+// race as a tie in the 5400th turn of play, after the 90 of the opening.
+TEST(RiverCrossingMatch, AWholeRaceToTheClockEndsInATieAndReplaysAlike) {
+  Testing::SharedContent();
+  ResultHost host;
+  Match::Options options;
+  options.host = &host;
+  const Match::Record live = Match::PlayOffline(RiverCrossingStart(12, false), nullptr, options);
+  ASSERT_TRUE(live.gameOver) << live.failure;
+  ASSERT_EQ(host.result.m_ls_gameoverplayerdata_size(), 2);
+  EXPECT_EQ(host.result.m_ls_gameoverplayerdata(0).m_game_result(), GameMain::Msg::ETie);
+  EXPECT_EQ(host.result.m_ls_gameoverplayerdata(1).m_game_result(), GameMain::Msg::ETie);
+  EXPECT_GE(live.turns, 90u + 5400u);
+  ReplayData data;
+  ASSERT_TRUE(data.ParseFromString(live.replayBytes));
+  EXPECT_EQ(Match::PlayReplay(data).hashes, live.hashes);
+  EXPECT_EQ(Match::PlayCatchUp(data, {30, 1}).hashes, live.hashes);
+}
+
+// Races of 100 seeds, with taps, ordinary holds and long holds: every replay and
+// every catch-up pace gives the live race's hash after every turn. The races end by
+// the game's own rules, mostly a frog out of lives well before the clock runs out.
+TEST(RiverCrossingMatch, HundredSeededRacesReplayAndCatchUpHashForHash) {
+  Testing::SharedContent();
+  const std::vector<std::vector<int>> paces = {{1}, {3, 17, 1, 40}, {25, 2, 9}, {6000}};
+  int gameOvers = 0;
+  std::vector<uint64_t> finals;
+  for (int seed = 1; seed <= 100; ++seed) {
+    const int holdScale = seed % 3;  // 0: taps, 1: holds, 2: long holds
+    const Match::Record live = Match::PlayOffline(RiverCrossingStart(seed * 7919), RiverCrossingScript(seed, holdScale));
+    ASSERT_TRUE(live.loaded) << live.failure;
+    ASSERT_TRUE(live.failure.empty()) << live.failure;
+    gameOvers += live.gameOver;
+    ASSERT_EQ(live.hashes.size(), live.turns + 1);
+    ReplayData data;
+    ASSERT_TRUE(data.ParseFromString(live.replayBytes));
+    const Match::Record replay = Match::PlayReplay(data);
+    EXPECT_EQ(replay.hashes, live.hashes) << "seed " << seed;
+    const Match::Record caught = Match::PlayCatchUp(data, paces[static_cast<size_t>(seed) % paces.size()]);
+    EXPECT_EQ(caught.hashes, live.hashes) << "seed " << seed;
+    finals.push_back(live.hashes.back());
+  }
+  EXPECT_EQ(gameOvers, 100);
+  std::sort(finals.begin(), finals.end());
+  EXPECT_EQ(std::unique(finals.begin(), finals.end()), finals.end()) << "different seeds, different races";
 }
 
 }  // namespace
