@@ -105,8 +105,10 @@ bool FrogCam::Init() {
   m_CVC1->SetPriority(1);
 
   // The river is not parented under the gliding target: its collider must stand
-  // where the logical target is, on every client alike.
-  Host::GameObject& river = Template(RiverCrossingConstant::Asset_River)->Instantiate(parent);
+  // where the logical target is, on every client alike. It is a scene root (the
+  // collision step reads a root's pose without walking up parents); the camera
+  // destroys it when it shuts.
+  Host::GameObject& river = Template(RiverCrossingConstant::Asset_River)->Instantiate(nullptr);
   m_River_Info = &HostExtension::GetOrAddComponent<Corvane::River_Info>(river);
   m_River_Info->TSV3(GetRiverTs(Fix64()));
 
@@ -158,6 +160,8 @@ bool FrogCam::Shut() {
   });
   m_Glide = nullptr;
   m_CVC1 = m_CVC2 = nullptr;
+  if (m_River_Info != nullptr && Host::IsAlive(m_River_Info))
+    m_River_Info->GetGameObject().Graph().Destroy(m_River_Info->GetGameObject());
   m_River_Info = nullptr;
   return CNodeBehaviour::Shut();
 }

@@ -236,21 +236,29 @@ bool Frog_Anim::Init() {
   Frog_Player* p = Player();
   if (Host::SkeletonAnimation* anim = SklAnim(); anim != nullptr && p->World_RiverCrossing() != nullptr)
     PresentSafely("Frog skin", [&] { WorldCommon::Instance().InitSkin(*p->World_RiverCrossing(), *p, *anim); });
+  Show();  // made now, so play adds nothing to the frog
   return CNodeBehaviour::Init();
 }
 
-void Frog_Anim::Set(std::string_view name, bool loop) {
-  Host::SkeletonAnimation* anim = SklAnim();
-  if (anim == nullptr || !anim->Valid()) return;
-  PresentSafely("Frog animation", [&] { anim->State().SetAnimation(0, name, loop); });
+Frog_AnimShow* Frog_Anim::Show() {
+  if (m_Show == nullptr)
+    if (Host::SkeletonAnimation* anim = SklAnim())
+      m_Show = &HostExtension::GetOrAddComponent<Frog_AnimShow>(anim->GetGameObject());
+  return m_Show;
 }
 
-void Frog_Anim::XiaLuoAnim2() {
-  Host::SkeletonAnimation* anim = SklAnim();
+void Frog_Anim::Set(std::string_view name, bool loop, bool thenIdle) {
+  if (Frog_AnimShow* show = Show()) show->Ask(name, loop, thenIdle);
+}
+
+void Frog_AnimShow::LateUpdate() {
+  if (!m_Pending) return;
+  m_Pending = false;
+  auto* anim = GetGameObject().GetComponent<Host::SkeletonAnimation>();
   if (anim == nullptr || !anim->Valid()) return;
   PresentSafely("Frog animation", [&] {
-    anim->State().SetAnimation(0, Str_XiaLuo, false);
-    anim->State().AddAnimation(0, Str_DaiJi, true);
+    anim->State().SetAnimation(0, m_Name, m_Loop);
+    if (m_ThenIdle) anim->State().AddAnimation(0, Frog_Anim::Str_DaiJi, true);
   });
 }
 
@@ -347,6 +355,9 @@ bool Frog_Player::Init() {
   m_Fsm->CreateFsmState<Frog_Jump>();
   m_Fsm->CreateFsmState<Frog_Fall>();
   m_Fsm->CreateFsmState<Frog_Birth>();
+  // The states' class records are made on first use; make them now, not in play.
+  ClassOf<Frog_Idle>(), ClassOf<Frog_Foco>(), ClassOf<Frog_Jump>(), ClassOf<Frog_Fall>(),
+      ClassOf<Corvane::FallInWater>();
   RootBv().Clear();
   RootBv().Add(m_Frog_Actor.get());
   RootBv().Add(m_Frog_Control.get());

@@ -86,6 +86,30 @@ class Frog_Actor : public Actor {
   Host::TextMesh* m_TextName = nullptr;
 };
 
+// Shows the frog's animation on its skeleton once per rendered frame: the last one
+// the turns asked for. Turns only name the animation, so they allocate nothing and
+// a catch-up of many turns shows only where it ended.
+class Frog_AnimShow : public Host::Component {
+ public:
+  std::unique_ptr<Host::Component> Clone() const override { return nullptr; }
+  void Ask(std::string_view name, bool loop, bool thenIdle) {
+    m_Name = name;
+    m_Loop = loop;
+    m_ThenIdle = thenIdle;
+    m_Pending = true;
+  }
+  bool Pending() const { return m_Pending; }
+  std::string_view Asked() const { return m_Name; }
+  // Applies what was asked; the host calls it after the frame's updates.
+  void LateUpdate() override;
+
+ private:
+  std::string_view m_Name;
+  bool m_Loop = false;
+  bool m_ThenIdle = false;
+  bool m_Pending = false;
+};
+
 // The frog's skeletal animations; only what is shown.
 class Frog_Anim : public CNodeBehaviour {
  public:
@@ -102,14 +126,17 @@ class Frog_Anim : public CNodeBehaviour {
   void JingZiAnim() { Set(Str_JingZhi, true); }
   void LuoShui() { Set(Str_LuoShui, false); }
   void XiaLuoAnim() { Set(Str_XiaLuo, false); }
-  void XiaLuoAnim2();
+  void XiaLuoAnim2() { Set(Str_XiaLuo, false, true); }
   Frog_Player* Player();
+  Frog_AnimShow* AnimShow() { return Show(); }
 
  private:
-  void Set(std::string_view name, bool loop);
+  void Set(std::string_view name, bool loop, bool thenIdle = false);
   Host::SkeletonAnimation* SklAnim();
+  Frog_AnimShow* Show();
 
   Host::SkeletonAnimation* m_SklAnim = nullptr;
+  Frog_AnimShow* m_Show = nullptr;
   Frog_Player* m_Frog_Player = nullptr;
 };
 

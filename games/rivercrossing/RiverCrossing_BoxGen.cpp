@@ -41,8 +41,10 @@ std::vector<float> ReadLengths(const nlohmann::json& data, const char* key) {
 Box_Info* Box_Factory::CreateObj() {
   auto tmpl = Resources().LoadAssetById<Host::GameObjectTemplate>(RiverCrossingConstant::Asset_Box);
   if (!tmpl) throw CorvaneException("The box template (asset 13001) does not load");
-  Host::GameObject* map = m_RiverCrossing_Map != nullptr ? m_RiverCrossing_Map->Go_Map() : nullptr;
-  Host::GameObject& go = tmpl->Instantiate(map != nullptr ? &map->GetTransform() : nullptr);
+  // A scene root, not a child of the map: the collision step reads every collider's
+  // world pose each turn, and a root's pose is its own, without a walk up the
+  // parents. The generator destroys its boxes when it shuts.
+  Host::GameObject& go = tmpl->Instantiate(nullptr);
   Box_Info* box = go.GetComponent<Box_Info>();
   if (box == nullptr) box = &go.AddComponent<Box_Info>();
   go.SetActive(false);
@@ -102,7 +104,9 @@ bool RiverCrossing_BoxGen::Init() {
 }
 
 bool RiverCrossing_BoxGen::Shut() {
-  // The boxes' scene objects go with the map's main scene object.
+  // Every box, out or in the pool, is a scene root of its own: destroy them all.
+  for (int i = 0; i < m_Count; ++i) m_OP_Box->UnSpawn(&BoxAt(i));
+  if (m_OP_Box) m_OP_Box->Free();
   m_Count = 0;
   m_Current_Box = nullptr;
   return CNodeBehaviour::Shut();
@@ -134,8 +138,11 @@ void RiverCrossing_BoxGen::ReachBox(Box_Info& box) {
   if (m_Current_Box == nullptr || box.Id() <= m_Current_Box->Id()) return;
   const int n = box.Id() - m_Current_Box->Id();
   m_Current_Box = &box;
-  for (int k = 0; k < n; ++k) GenBox();
+  // The boxes left behind go back before the new ones are laid, so at most 16 are
+  // ever out and the pool of 20 never grows. Taking back draws nothing: the row
+  // and the random sequence are those of laying first.
   while (m_Count > 0 && m_Current_Box->Id() - First_Box().Id() > RiverCrossingConstant::IBoxBehind) ReduceBox();
+  for (int k = 0; k < n; ++k) GenBox();
 }
 
 void RiverCrossing_BoxGen::ReduceBox() {

@@ -41,8 +41,7 @@ class Box_Factory : public ObjectFactory<Box_Info*> {
 
 class RiverCrossing_BoxGen : public CNodeBehaviour {
  public:
-  // At most 16 + 10 boxes are out for a moment (a landing on the furthest box lays
-  // ten more before the old ones go back), so the ring never fills.
+  // At most 16 boxes are out (old ones go back before new ones are laid).
   static constexpr int RingCapacity = 32;
 
   RiverCrossing_BoxGen();

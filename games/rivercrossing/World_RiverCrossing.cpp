@@ -126,6 +126,8 @@ bool World_RiverCrossing::Init() {
   m_Prepare = m_Fsm->CreateFsmState<RiverCrossing_Prepare>();
   m_InGame = m_Fsm->CreateFsmState<RiverCrossing_InGame>();
   m_GameOver = m_Fsm->CreateFsmState<RiverCrossing_GameOver>();
+  // The phases' class records are made on first use; make them now, not in play.
+  ClassOf<RiverCrossing_InGame>(), ClassOf<RiverCrossing_GameOver>();
   for (uint32_t type : {EC_TouchDown, EC_TouchMove, EC_TouchUp, EC_KeyBoard_Down, EC_KeyBoard_Up})
     AddEvent_Input(type, [this](const Command* cmd, const Frame*) { Frog_Act(*cmd); });
   return done;

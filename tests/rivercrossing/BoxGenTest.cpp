@@ -95,10 +95,9 @@ TEST_F(BoxGenTest, AWholeRaceOfLandingsReusesThePooledBoxes) {
     EXPECT_EQ(Last(), Gen().Current_Box()->Id() + 10);
     EXPECT_GE(First(), Gen().Current_Box()->Id() - 5);
   }
-  // Twenty boxes, and twice four more for the moment a landing on the furthest box
-  // lays ten before the old ones go back (26 out); a frog's jump reaches about four
-  // boxes, so in play the pool keeps its twenty.
-  EXPECT_EQ(Gen().PoolSize(), 28u);
+  // Old boxes go back before new ones are laid, so even landings on the furthest
+  // box keep to the twenty pooled boxes.
+  EXPECT_EQ(Gen().PoolSize(), 20u);
 }
 
 TEST_F(BoxGenTest, AConfigurationWithAnEmptyOrBadListIsRefusedAtLoad) {
