@@ -46,6 +46,53 @@ TEST(RiverCrossingMatch, PlaysOfflineToAResultAgainstTheComputerFrog) {
   EXPECT_LE(live.turns, 90u + 5400u + 62u);
 }
 
+using WorldLoad = Testing::RiverCrossingFixture;
+
+TEST_F(WorldLoad, StartDataThatIsNotTwoPlayersOfTheirOwnIdsAndPanelsIsRefused) {
+  const auto one = [] {
+    StartGame_Data d = RiverCrossingStart(1);
+    d.mutable_m_ls_gameplayerdata()->RemoveLast();
+    return d;
+  };
+  const auto three = [] {
+    StartGame_Data d = RiverCrossingStart(1);
+    *d.add_m_ls_gameplayerdata() = d.m_ls_gameplayerdata(1);
+    d.mutable_m_ls_gameplayerdata(2)->set_id(55);
+    return d;
+  };
+  const auto sameId = [] {
+    StartGame_Data d = RiverCrossingStart(1);
+    d.mutable_m_ls_gameplayerdata(1)->set_id(Testing::kMainFrog);
+    return d;
+  };
+  const auto badPanel = [] {
+    StartGame_Data d = RiverCrossingStart(1);
+    d.mutable_m_ls_gameplayerdata(1)->set_m_camp(2);
+    return d;
+  };
+  for (const StartGame_Data& data : {one(), three(), sameId(), badPanel()}) {
+    world = World_RiverCrossing::Create();
+    world->Init();
+    EXPECT_FALSE(world->Load(data)) << data.ShortDebugString();
+    EXPECT_EQ(World_RiverCrossing::Instance(), nullptr);
+    world.reset();
+  }
+}
+
+TEST_F(WorldLoad, TheLoadedWorldIsTheInstanceUntilItShutsAndTheWindowsGoWithIt) {
+  LoadWorld();
+  EXPECT_EQ(World_RiverCrossing::Instance(), world.get());
+  EXPECT_EQ(windows.log[0], "open RiverCrossingUI_Window 200");
+  EXPECT_EQ(windows.log[1], "open InGamePing_Window 300");
+  EXPECT_EQ(windows.log[2], "RiverCrossingUI_Window.SetData 0 1001");
+  EXPECT_EQ(windows.log[3], "RiverCrossingUI_Window.SetData 1 100");
+  world->Shut();
+  EXPECT_EQ(World_RiverCrossing::Instance(), nullptr);
+  EXPECT_EQ(windows.log[4], "destroy RiverCrossingUI_Window");
+  EXPECT_EQ(windows.log[5], "close InGamePing_Window");
+  world.reset();
+}
+
 // Two frogs that never jump: nobody falls behind far enough, and the clock ends the
 // race as a tie in the 5400th turn of play, after the 90 of the opening.
 TEST(RiverCrossingMatch, AWholeRaceToTheClockEndsInATieAndReplaysAlike) {
