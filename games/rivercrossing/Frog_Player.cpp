@@ -72,7 +72,6 @@ void Frog_Control::FinishFoco() {
   p->ChangeTo<Frog_Jump>();
   const Fix64 k = Fix64::Clamp(m_TFoco / K().TFocoTotal1, Fix64(), Fix64::One());
   m_TSSpeed = FixVector3::Lerp(K().TSV_Jump_Min, K().TSV_Jump_Max, k);
-  p->TEft_Trail();  // found before it is shown
   if (Host::GameObject* trail = p->TEft_Trail()) trail->SetActive(true);
   if (World_RiverCrossing* w = p->World_RiverCrossing()) w->PlayOneShotSafely(RiverCrossingConstant::Sound_Jump);
 }
