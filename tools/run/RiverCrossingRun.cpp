@@ -93,9 +93,15 @@ GamePlayer::TurnObserver Report() {
     if (world->Wold_State() != *phase) {
       *phase = world->Wold_State();
       if (*phase == EWold_State::E_InGaming) std::printf("turn %u: the race starts\n", turn);
-      if (*phase == EWold_State::E_GameOver)
+      if (*phase == EWold_State::E_GameOver) {
         std::printf("turn %u: game over, %.3f s left, lives %d and %d\n", turn, world->RTime()->CurTime(),
                     world->Ls_Player()[0]->Life(), world->Ls_Player()[1]->Life());
+        for (int i = 0; i < 2; ++i) {
+          const auto& e = world->WorldGameOverNode().GetGameOverPlayerData(i);
+          std::printf("  %s frog %u: %s\n", i == 0 ? "first" : "second", e.id(),
+                      GameMain::Msg::EGame_Result_Name(e.m_game_result()).c_str());
+        }
+      }
     }
     const int camPenalties = world->FrogCam()->Penalties();
     for (size_t i = 0; i < 2; ++i) {
