@@ -90,19 +90,6 @@ GamePlayer::TurnObserver Report() {
       std::printf("turn 1: the opening; boxes 0 to %d laid, frogs at lives %d and %d\n",
                   world->BoxGen()->Last_Box().Id(), (*seen)[0].life, (*seen)[1].life);
     }
-    if (world->Wold_State() != *phase) {
-      *phase = world->Wold_State();
-      if (*phase == EWold_State::E_InGaming) std::printf("turn %u: the race starts\n", turn);
-      if (*phase == EWold_State::E_GameOver) {
-        std::printf("turn %u: game over, %.3f s left, lives %d and %d\n", turn, world->RTime()->CurTime(),
-                    world->Ls_Player()[0]->Life(), world->Ls_Player()[1]->Life());
-        for (int i = 0; i < 2; ++i) {
-          const auto& e = world->WorldGameOverNode().GetGameOverPlayerData(i);
-          std::printf("  %s frog %u: %s\n", i == 0 ? "first" : "second", e.id(),
-                      GameMain::Msg::EGame_Result_Name(e.m_game_result()).c_str());
-        }
-      }
-    }
     const int camPenalties = world->FrogCam()->Penalties();
     for (size_t i = 0; i < 2; ++i) {
       const Frog_Player& frog = *world->Ls_Player()[i];
@@ -126,6 +113,19 @@ GamePlayer::TurnObserver Report() {
       std::printf("turn %u: the current box is %d (camera target x %.3f)\n", turn, box,
                   world->FrogCam()->V3_CamTarget().x.ToDouble());
       (*seen)[0].box = box;
+    }
+    if (world->Wold_State() != *phase) {
+      *phase = world->Wold_State();
+      if (*phase == EWold_State::E_InGaming) std::printf("turn %u: the race starts\n", turn);
+      if (*phase == EWold_State::E_GameOver) {
+        std::printf("turn %u: game over, %.3f s left, lives %d and %d\n", turn, world->RTime()->CurTime(),
+                    world->Ls_Player()[0]->Life(), world->Ls_Player()[1]->Life());
+        for (int i = 0; i < 2; ++i) {
+          const auto& e = world->WorldGameOverNode().GetGameOverPlayerData(i);
+          std::printf("  %s frog %u: %s\n", i == 0 ? "first" : "second", e.id(),
+                      GameMain::Msg::EGame_Result_Name(e.m_game_result()).c_str());
+        }
+      }
     }
     *penalties = camPenalties;
   };
