@@ -51,9 +51,14 @@ bool RpObj_Info::Init() {
   m_LL_Obj.push_back(first);
   pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
   first->SetActive(true);
+  NoteFirst();
   GenObj();
   GenObj();
   return true;
+}
+
+void RpObj_Info::NoteFirst() {
+  m_FirstX = m_LL_Obj.empty() ? 0.0f : m_LL_Obj.front()->GetTransform().Position().x;
 }
 
 void RpObj_Info::GenObj() {
@@ -73,11 +78,12 @@ void RpObj_Info::RecycleObj() {
   m_LL_Obj.erase(m_LL_Obj.begin());
   piece->SetActive(false);
   Ls_Obj().push_back(piece);
+  NoteFirst();
 }
 
 void RpObj_Info::CheckCanGen(Host::Vector3 c) {
   if (m_LL_Obj.empty()) return;
-  if ((c - m_LL_Obj.front()->GetTransform().Position()).x > 2.0f * m_V3_Dist.x) {
+  if (c.x - m_FirstX > 2.0f * m_V3_Dist.x) {
     RecycleObj();
     GenObj();
   }

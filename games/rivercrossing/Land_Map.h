@@ -42,12 +42,16 @@ class RpObj_Info : public Host::Component {
  protected:
   // Copies of the named child under the strip, made before the pieces are taken.
   void CopyChild(std::string_view name, int copies);
+  // The strips stand still, so the leftmost piece's world x is read only when that
+  // piece changes, not in every turn's check.
+  void NoteFirst();
 
   std::vector<Host::GameObject*> m_Ls_Obj;
   bool m_LsMade = false;
   std::vector<Host::GameObject*> m_LL_Obj;
   Host::Vector3 m_V3_Dist;
   Host::Vector3 m_V3_Start;
+  float m_FirstX = 0.0f;
 };
 
 template <class Self>
