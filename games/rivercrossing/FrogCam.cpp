@@ -48,6 +48,11 @@ void CamTarget_Glide::Update() {
   GetGameObject().GetTransform().SetPosition(m_Start + (m_End - m_Start) * eased);
 }
 
+World_RiverCrossing* FollowCam::World_RiverCrossing() {
+  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::World_RiverCrossing>(*this);
+  return m_World_RiverCrossing;
+}
+
 World_RiverCrossing* FrogCam::World_RiverCrossing() {
   if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::World_RiverCrossing>(*this);
   return m_World_RiverCrossing;

@@ -63,6 +63,15 @@ class CamTarget_Glide : public Host::Component {
   float m_Left = 0.0f;
 };
 
+// A camera node that nothing makes; it only knows its world.
+class FollowCam : public CNodeBehaviour {
+ public:
+  Corvane::World_RiverCrossing* World_RiverCrossing();
+
+ private:
+  Corvane::World_RiverCrossing* m_World_RiverCrossing = nullptr;
+};
+
 class FrogCam : public CNodeBehaviour {
  public:
   using Fix64 = FixMath::Fix64;

@@ -285,6 +285,12 @@ void FallInWater::OnEnter(FrogFsm* fsm) {
 }
 void FallInWater::OnUpdate(FrogFsm* fsm, float t, float) { fsm->Owner()->Frog_Control().Update_FallWater(t); }
 void Frog_Birth::OnEnter(FrogFsm* fsm) { fsm->Owner()->PlayerState(EPlayerState::Birth); }
+void Frog_ReBound::OnEnter(FrogFsm* fsm) {
+  fsm->Owner()->PlayerState(EPlayerState::ReBound);
+  fsm->Owner()->Frog_Control().StartReBound();
+  fsm->Owner()->Frog_Anim().XiaLuoAnim();
+}
+void Frog_ReBound::OnUpdate(FrogFsm* fsm, float t, float) { fsm->Owner()->Frog_Control().Update_ReBound(t); }
 
 // ---- Frog_Player ----
 

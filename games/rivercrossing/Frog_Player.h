@@ -140,6 +140,13 @@ class Frog_Anim : public CNodeBehaviour {
   Frog_Player* m_Frog_Player = nullptr;
 };
 
+// An input node for a frog that would read its own commands; no frog makes one (the
+// world hands commands to the frog itself).
+class Frog_Input : public CNodeBehaviour {
+ public:
+  void HandleCommand(const Command& /*cmd*/) {}
+};
+
 // The frog's states.
 using FrogState = Fsm::FsmState<Frog_Player>;
 using FrogFsm = Fsm::IFsm<Frog_Player>;
@@ -174,6 +181,13 @@ class Frog_Birth : public FrogState {
  public:
   void OnEnter(FrogFsm* fsm) override;
 };
+// A bounce back to standing after 0.3 s; the machine is not given it, so play never
+// enters it.
+class Frog_ReBound : public FrogState {
+ public:
+  void OnEnter(FrogFsm* fsm) override;
+  void OnUpdate(FrogFsm* fsm, float t, float real) override;
+};
 
 class Frog_Player : public LockStepPlayer {
  public:
@@ -206,6 +220,8 @@ class Frog_Player : public LockStepPlayer {
   Corvane::Frog_Control& Frog_Control() const { return *m_Frog_Control; }
   Corvane::Frog_Actor& Frog_Actor() const { return *m_Frog_Actor; }
   Corvane::Frog_Anim& Frog_Anim() const { return *m_Frog_Anim; }
+  // Never made: stays none.
+  Corvane::Frog_Input* Frog_Input() const { return nullptr; }
   Fsm::Fsm<Frog_Player>& Fsm() const { return *m_Fsm; }
   EFrogBrain FrogBrain() const { return m_FrogBrain; }
   EPlayerState PlayerState() const { return m_EPlayerState; }

@@ -10,6 +10,7 @@
 #include "framework/fsm/Fsm.h"
 #include "lockstep/Wold_View.h"
 #include "lockstep/EWold_State.h"
+#include "lockstep/MsgFilter.h"
 #include "lockstep/WorldInstance.h"
 #include "lockstep/World_Map.h"
 #include "lockstep/windows/IRiverCrossingUI_Window.h"
@@ -52,6 +53,18 @@ class RiverCrossing_View : public Wold_View {
   static constexpr int OpeningArray = 2;
   WorldBase* World() const override;
   void ReadyStart() override;
+};
+
+// A game-command filter of the race that lets everything through; the world makes
+// none, it is there for filter sets that name it.
+class MF_InGame : public MF_LockStep {
+ public:
+  explicit MF_InGame(World_RiverCrossing* world) : m_World_RiverCrossing(world) {}
+  bool CheckFilter(void*, const GameCommand*, void*) override { return true; }
+  World_RiverCrossing* World() const { return m_World_RiverCrossing; }
+
+ private:
+  World_RiverCrossing* m_World_RiverCrossing;
 };
 
 class RiverCrossing_Prepare : public Fsm::FsmState<World_RiverCrossing> {
