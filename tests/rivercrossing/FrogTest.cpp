@@ -167,6 +167,27 @@ TEST_F(FrogTest, PressesOutsideIdleAndCommandsOfOtherSendersAreIgnored) {
   EXPECT_TRUE(Frog(0).IsIn<Frog_Idle>());
 }
 
+TEST_F(FrogTest, TheTurnsNameTheAnimationAndTheRenderedFrameShowsTheLastOne) {
+  LandMainFrog();
+  Frog_AnimShow* show = Frog(0).Frog_Anim().AnimShow();
+  ASSERT_NE(show, nullptr);
+  // The landing asked for "xialuo" then standing; the frame shows it.
+  show->LateUpdate();
+  auto* skeleton = Frog(0).Frog_Actor().Go_Actor()->GetComponent<Host::SkeletonAnimation>();
+  ASSERT_NE(skeleton, nullptr);
+  ASSERT_NE(skeleton->State().GetCurrent(0), nullptr);
+  EXPECT_EQ(skeleton->State().GetCurrent(0)->AnimationName(), "xialuo");
+  EXPECT_EQ(skeleton->State().QueuedCount(0), 1u);
+  // A charge and its release in the same turn: only the jump's animation is shown.
+  Press(Frog(0));
+  Release(Frog(0));
+  EXPECT_TRUE(show->Pending());
+  EXPECT_EQ(show->Asked(), "jingzhi");
+  show->LateUpdate();
+  EXPECT_EQ(skeleton->State().GetCurrent(0)->AnimationName(), "jingzhi");
+  EXPECT_FALSE(show->Pending());
+}
+
 using Opening = Testing::RiverCrossingFixture;
 
 TEST_F(Opening, CommandsDuringTheOpeningDoNothingAndTheFrogsHang) {
