@@ -5,6 +5,8 @@
 // back to the caller, and the current state stays alive while it is current even
 // when it has been removed.
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -203,8 +205,21 @@ class Fsm : public FsmBase, public IFsm<T> {
 
   static void CheckStateType(const ClassInfo* stateType) {
     if (!stateType) throw CorvaneException("State type is invalid.");
+    // IsA tests the base by throwing and catching, which is slow; a type that passed
+    // once always passes, so the types that passed are remembered (a few slots, for
+    // the states of one machine class; others are simply checked each time).
+    static std::array<std::atomic<const ClassInfo*>, 16> s_Passed{};
+    for (auto& slot : s_Passed) {
+      const ClassInfo* seen = slot.load(std::memory_order_acquire);
+      if (seen == stateType) return;
+      if (seen == nullptr) break;
+    }
     if (!stateType->IsA<State>())
       throw CorvaneException("State type '" + stateType->FullName() + "' is invalid.");
+    for (auto& slot : s_Passed) {
+      const ClassInfo* expected = nullptr;
+      if (slot.compare_exchange_strong(expected, stateType, std::memory_order_acq_rel) || expected == stateType) break;
+    }
   }
   static void CheckDataName(const std::string& name) {
     if (name.empty()) throw CorvaneException("Data name is invalid.");

@@ -5,6 +5,7 @@ namespace Corvane::Run {
 const std::vector<GameRun>& GameRuns() {
   static const std::vector<GameRun> runs = {
       CowboyRun(),
+      RiverCrossingRun(),
   };
   return runs;
 }

@@ -29,6 +29,7 @@ struct GameRun {
 const std::vector<GameRun>& GameRuns();
 
 GameRun CowboyRun();
+GameRun RiverCrossingRun();
 
 int RunFrameworkDemo();
 
