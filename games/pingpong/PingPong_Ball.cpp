@@ -189,7 +189,7 @@ void PingPong_Ball::Update(float seconds) {
   const Physics2D::PhysicsScene2D& scene = go->Graph().Collisions().Queries();
   const FixVector2 centre(m_V3_Position.x, m_V3_Position.y);
   const int n = scene.CircleCastAll(centre, m_Radius, FixVector2::Zero(), m_Radius, m_Rh2ds_Hits, m_Mask_Obstacles);
-  Check_HitOther(std::min(n, K::IRh2ds_Len));
+  Check_HitOther(n);
   // A ball that scored left play inside the check; it stays where it was.
   if (!m_Active) return;
   SetV3_Position(m_V3_Position + m_Speed * Fix64::FromFloat(seconds));
@@ -199,14 +199,18 @@ void PingPong_Ball::Update(float seconds) {
 }
 
 void PingPong_Ball::Check_HitOther(int n) {
+  const int count = std::clamp(n, 0, K::IRh2ds_Len);
+  Check_HitOther(std::span<const Physics2D::RaycastHit2D>(m_Rh2ds_Hits.data(), static_cast<std::size_t>(count)));
+}
+
+void PingPong_Ball::Check_HitOther(std::span<const Physics2D::RaycastHit2D> hits) {
   World_PingPong& world = World();
   PingPong_Map* map = world.PingPong_Map();
   if (map == nullptr) return;
   const FixVector2 old(m_Speed.x, m_Speed.y);
   FixVector3 next = FixVector3::Zero();
   bool hit = false;
-  for (int i = 0; i < n; ++i) {
-    const Physics2D::RaycastHit2D& r = m_Rh2ds_Hits[static_cast<std::size_t>(i)];
+  for (const Physics2D::RaycastHit2D& r : hits) {
     const Host::GameObject* o = r.collider != nullptr ? r.collider->OwnerAs<Host::GameObject>() : nullptr;
     if (o == nullptr) continue;
     if (o == map->Ob_Up() || o == map->Ob_Down()) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "framework/CNodeBehaviour.h"
@@ -56,6 +57,9 @@ class PingPong_Ball : public CNodeBehaviour {
   int ISpeed() const;
   // Reacts to the first n results of this turn's contact query.
   void Check_HitOther(int n);
+  // Reacts to contact results in the order given: walls and paddles bounce, a side
+  // border scores and ends the ball's turn.
+  void Check_HitOther(std::span<const Physics2D::RaycastHit2D> hits);
 
   // A direction steeper than Correct_Y / Correct_X becomes that diagonal with its
   // signs (a zero part counts as negative); the result is normalised.
