@@ -24,6 +24,7 @@ constexpr int kFirstEffect = 12003;
 constexpr int kLastEffect = 12005;
 constexpr int kFirstSound = 6400;
 constexpr int kLastSound = 6403;
+constexpr int kReadyGoEffect = 4102;
 }  // namespace
 
 World_PingPong::World_PingPong() = default;
@@ -107,7 +108,10 @@ bool World_PingPong::AfterLoad(const Corvane::StartGame_Data& data) {
 void World_PingPong::LoadEftPool() {
   for (int id = kFirstEffect; id <= kLastEffect; ++id)
     if (EftCache() != nullptr) PresentSafely("LoadEftPool", [&] { EftCache()->GetPtcEftCache(id); });
-  for (int id = kFirstSound; id <= kLastSound; ++id) Host().LoadEftPool(0, id);
+  // The host warms clips together with a skeletal effect: the opening's ready-go
+  // effect, which the opening shows anyway.
+  WorldBase::LoadEftPool();
+  for (int id = kFirstSound; id <= kLastSound; ++id) Host().LoadEftPool(kReadyGoEffect, id);
 }
 
 void World_PingPong::Prepare() {

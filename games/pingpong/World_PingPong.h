@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lockstep/MsgFilter.h"
 #include "lockstep/WorldInstance.h"
 #include "lockstep/windows/IPingPongUI_Window.h"
 
@@ -97,6 +98,17 @@ class World_PingPong : public WorldInstance<World_PingPong> {
   std::vector<PingPong_Player*> m_Ls_PingPongPlayer;
   IPingPongUI_Window* m_PingPongUI = nullptr;
   std::string m_LoadError;
+};
+
+// The paddle ball's game-command filter: it lets every command through.
+class MF_InGame : public MF_LockStep {
+ public:
+  explicit MF_InGame(World_PingPong* world) : m_World_PingPong(world) {}
+  bool CheckFilter(void*, const GameCommand*, void*) override { return true; }
+  World_PingPong* World() const { return m_World_PingPong; }
+
+ private:
+  World_PingPong* m_World_PingPong;
 };
 
 }  // namespace Corvane

@@ -82,8 +82,10 @@ class PingPongWorldFixture : public ::testing::Test {
   PingPongWorldFixture() { Run::RegisterPingPong(); }
   ~PingPongWorldFixture() override { player.Shut(); }
 
-  bool Load(const StartGame_Data& data) {
-    player.SetWorldHost(&host);
+  // With recordingHost false the world presents through the running client's host
+  // (sounds, effect pools, vibration) instead of the recording one.
+  bool Load(const StartGame_Data& data, bool recordingHost = true) {
+    if (recordingHost) player.SetWorldHost(&host);
     player.SetWorldWindows(&windows);
     player.Init();
     const bool loaded = player.Load(data);

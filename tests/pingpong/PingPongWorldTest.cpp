@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "services/effects/EftCache.h"
+#include "services/effects/Smoke_AutoGenEft.h"
+#include "tests/support/TempFolder.h"
+
 #include "tests/pingpong/PingPongFixture.h"
 
 namespace Corvane::Testing {
@@ -188,6 +192,23 @@ TEST_F(PingPongWorldTest, HitAnimationRunsItsTimeOnceAndThenIdles) {
   EXPECT_EQ(anim.PingPong_St(), PingPong_Anim::EPingPongSt::E_Col_St);
   Turns(1);  // 0.3 s after the first hit
   EXPECT_EQ(anim.PingPong_St(), PingPong_Anim::EPingPongSt::E_Idle_St);
+}
+
+TEST_F(PingPongWorldTest, PlaysWithTheClientsPresentationHost) {
+  // The sound settings the presentation reads and writes stay in the test's folder.
+  TempFolder data("pingpong");
+  content.Engine().App().SetPersistentDataPath(data.Path());
+  ASSERT_TRUE(Load(Run::PingPongStart(3), /*recordingHost=*/false));
+  const Match::Script script = Run::PingPongScript(3);
+  for (uint32_t frame = 0; frame < 1500 && world->Wold_State() != EWold_State::E_GameOver; ++frame) {
+    script(frame, player);
+    player.Update(kTurn, kTurn);
+  }
+  EXPECT_TRUE(player.Failure().empty()) << player.Failure();
+  EXPECT_GT(Main().GoalNub() + Computer().GoalNub(), 0);
+  // The balls' smoke generators draw from the world's smoke pool.
+  for (const auto& b : world->BallMg()->Balls())
+    EXPECT_EQ(b->Go()->GetComponent<Smoke_AutoGenEft>()->Pool(), &world->EftCache()->GetPtcEftCache(12004));
 }
 
 }  // namespace
