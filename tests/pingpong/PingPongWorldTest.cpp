@@ -80,6 +80,26 @@ TEST_F(PingPongWorldTest, ShutClosesTheDisplaysAndClearsTheInstance) {
   EXPECT_EQ(Host::GameObject::Find("GameScene"), nullptr);
 }
 
+TEST_F(PingPongWorldTest, BallsPresentThroughTheirOwnWorldWhicheverLoadedLast) {
+  LoadMatch();
+  ToPlay();
+  RecordingHost otherHost;
+  AlonePlayer other;
+  other.SetWorldHost(&otherHost);
+  other.Init();
+  ASSERT_TRUE(other.Load(Run::PingPongStart(8)));
+  EXPECT_EQ(World_PingPong::Instance(), other.World());
+  host.log.clear();
+  otherHost.log.clear();
+  FirstBall().SetSpeed({12, 12, 0});
+  const Physics2D::RaycastHit2D wall[] = {HitOf(world->PingPong_Map()->Ob_Up(), {0, -1})};
+  FirstBall().Check_HitOther(wall);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"effect 12003", "sound 6402", "pitch 1"}));
+  EXPECT_TRUE(otherHost.log.empty());
+  other.Shut();
+  EXPECT_EQ(World_PingPong::Instance(), nullptr);
+}
+
 TEST_F(PingPongWorldTest, TouchesDuringTheOpeningMoveNoPaddle) {
   LoadMatch();
   SendTouch(EC_TouchDown, Run::kPingPongMainId, 0);
