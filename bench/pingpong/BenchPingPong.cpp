@@ -12,6 +12,7 @@
 #include "games/pingpong/World_PingPong.h"
 #include "lockstep/ECommand.h"
 #include "lockstep/ReplayPlayer.h"
+#include "platform/host/present/Animator.h"
 #include "tools/match/MatchContent.h"
 #include "tools/run/PingPongRun.h"
 
@@ -61,9 +62,17 @@ void BM_MatchTurns(benchmark::State& state) {
     player->Load(replay);
     auto& world = *dynamic_cast<World_PingPong*>(player->World());
     while (world.Wold_State() == EWold_State::E_Prepare) player->SetNextFrameTurn();
-    // Four balls in play: the first and three more.
-    for (int i = 0; i < 3; ++i) world.BallMg()->Spawn();
+    // Four balls in play for the whole time: the two extra balls brought in now by
+    // the time rule's own checks, one more, and the clock back at the full time.
+    world.RTime()->SetCurTime(120.0f);
+    world.RTime()->SetCurTime(80.0f);
+    world.RTime()->SetCurTime(180.0f);
+    world.BallMg()->Spawn();
     player->SetNextFrameTurn();  // the first turn of play fills the pools
+    // The balls' animators keep an entry per trigger name from its first use on.
+    for (const auto& ball : world.BallMg()->Balls())
+      if (auto* animator = ball->Go()->GetTransform().Find("Sp_Ball")->GetGameObject().GetComponent<Host::Animator>())
+        for (const char* trigger : {"scale_x", "scale_y"}) animator->SetTrigger(trigger);
     const long long before = BenchAlloc::Count();
     state.ResumeTiming();
     for (uint32_t i = 1; i < kPlayTurns - 1; ++i) {

@@ -97,6 +97,9 @@ bool PingPong_Ball::Init() {
   auto* collider = go.GetComponent<Host::CircleCollider2D>();
   if (collider == nullptr) throw CorvaneException(go.Name() + " has no circle collider");
   m_Radius = Fix64::FromFloat(collider->Radius());
+  // The collider only gives the contact circle: the ball queries the obstacles
+  // itself and nothing queries the balls, so it stays out of the collision scene.
+  collider->SetEnabled(false);
   auto& smoke = HostExtension::GetOrAddComponent<Smoke_AutoGenEft>(go);
   if (EftCache* effects = World().EftCache())
     PresentSafely("Smoke", [&] { smoke.SetPool(&effects->GetPtcEftCache(kSmokeEffect)); });
@@ -192,10 +195,10 @@ void PingPong_Ball::Update(float seconds) {
   Check_HitOther(n);
   // A ball that scored left play inside the check; it stays where it was.
   if (!m_Active) return;
-  SetV3_Position(m_V3_Position + m_Speed * Fix64::FromFloat(seconds));
-  if (m_IRot != 0)
-    go->GetTransform().SetLocalRotation(go->GetTransform().LocalRotation() *
-                                        Host::Quaternion::AngleAxis(static_cast<float>(m_IRot), {0, 0, 1}));
+  m_V3_Position = m_V3_Position + m_Speed * Fix64::FromFloat(seconds);
+  Host::Transform& t = go->GetTransform();
+  t.SetPosition(ToHost(m_V3_Position));
+  if (m_IRot != 0) t.SetLocalRotation(t.LocalRotation() * m_SpinStep);
 }
 
 void PingPong_Ball::Check_HitOther(int n) {
@@ -241,6 +244,7 @@ void PingPong_Ball::Check_HitOther(std::span<const Physics2D::RaycastHit2D> hits
     PresentSafely("CamShake", [&] { world.Wold_PingPongView()->PlayCamShake(); });
   m_IRot = static_cast<int>(Angle(old, FixVector2(next.x, next.y)));
   CorrectRot(m_IRot);
+  m_SpinStep = Host::Quaternion::AngleAxis(static_cast<float>(m_IRot), {0, 0, 1});
   m_Speed = next * Fix64::FromInt(ISpeed());
 }
 

@@ -14,6 +14,7 @@
 #include "lockstep/TriggerAction.h"
 #include "platform/fixmath/FixVector2.h"
 #include "platform/fixmath/FixVector3.h"
+#include "platform/host/math/Quaternion.h"
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/Handle.h"
 #include "platform/physics2d/RaycastHit2D.h"
@@ -93,6 +94,7 @@ class PingPong_Ball : public CNodeBehaviour {
   Host::Handle<Host::GameObject> m_Go;
   FixMath::FixVector3 m_V3_Position;
   int m_IRot = 0;
+  Host::Quaternion m_SpinStep;  // the rotation of IRot degrees, made at each bounce
   int m_IColNub = 0;
   FixMath::FixVector3 m_Speed;
   bool m_Active = false;
