@@ -93,7 +93,8 @@ bool PingPong_Ball::Init() {
   m_Go = Host::Handle<Host::GameObject>(&go);
   if (Host::Transform* t = go.GetTransform().Find("part_ball_spawn"))
     m_Pes = t->GetGameObject().GetComponent<Host::ParticleSystem>();
-  if (Host::Transform* t = go.GetTransform().Find("Sp_Ball")) m_Animator = t->GetGameObject().GetComponent<Host::Animator>();
+  if (Host::Transform* t = go.GetTransform().Find("Sp_Ball"))
+    m_Animator = t->GetGameObject().GetComponent<Host::Animator>();
   auto* collider = go.GetComponent<Host::CircleCollider2D>();
   if (collider == nullptr) throw CorvaneException(go.Name() + " has no circle collider");
   m_Radius = Fix64::FromFloat(collider->Radius());

@@ -19,8 +19,12 @@ PingPong_Map::Score_Nub::Score_Nub(Host::GameObject& slot) {
   if (Host::Transform* pes = slot.GetTransform().Find("part_1"))
     m_Pes = pes->GetGameObject().GetComponent<Host::ParticleSystem>();
   // The digits are loaded once, before play.
-  for (int d = 0; d < 10; ++d)
-    PresentSafely("Score_Nub", [&] { m_Sprites[static_cast<std::size_t>(d)] = ResourcesManagerComponent::Instance()->ResourcesManagerMoudle()->LoadAssetById<Host::Sprite>(DigitSprite0 + d); });
+  ResourcesManagerMoudle* resources = ResourcesManagerComponent::Instance()->ResourcesManagerMoudle();
+  for (std::size_t d = 0; d < m_Sprites.size(); ++d) {
+    PresentSafely("Score_Nub", [&] {
+      m_Sprites[d] = resources->LoadAssetById<Host::Sprite>(DigitSprite0 + static_cast<int>(d));
+    });
+  }
   if (m_ScoreAnim1 != nullptr) m_ScoreAnim1->SetSprites(&m_Sprites);
   if (m_ScoreAnim2 != nullptr) m_ScoreAnim2->SetSprites(&m_Sprites);
 }

@@ -141,7 +141,8 @@ TEST_F(PingPongBallTest, SpeedRisesAtTheFifthAndTenthHitAndTheSoundAtTheFifteent
     int hits;
     int speed;
     float pitch;
-  } levels[] = {{1, 12, 1}, {4, 12, 1}, {5, 18, 1}, {9, 18, 1}, {10, 24, 1}, {14, 24, 1}, {15, 24, 1.5f}, {16, 24, 1.5f}};
+  } levels[] = {{1, 12, 1},  {4, 12, 1},  {5, 18, 1},     {9, 18, 1},
+                {10, 24, 1}, {14, 24, 1}, {15, 24, 1.5f}, {16, 24, 1.5f}};
   int done = 0;
   for (const auto& level : levels) {
     while (done < level.hits) {

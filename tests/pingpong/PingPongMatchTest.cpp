@@ -1,5 +1,6 @@
 // Whole paddle-ball matches of the scripted main player against the computer: live,
-// replayed and caught up, turn by turn the same.
+// replayed and caught up, turn by turn the same. Every match ends by the game's own
+// rules, most of them at ten goals well before the time is up.
 #include <gtest/gtest.h>
 
 #include "tests/support/ProcessReset.h"
@@ -14,7 +15,6 @@ TEST(PingPongMatch, HundredSeedsPlayTheSameLiveReplayedAndCaughtUp) {
   Match::MatchContent content;
   Run::RegisterPingPong();
   const std::vector<std::vector<int>> paces = {{1}, {12, 6, 17, 1, 25, 2}, {5000}};
-  int victories = 0, failures = 0, ties = 0;
   for (int seed = 1; seed <= 100; ++seed) {
     SCOPED_TRACE(seed);
     const Match::Record live = Match::PlayOffline(Run::PingPongStart(seed, seed % 7 == 0), Run::PingPongScript(seed));
@@ -30,9 +30,6 @@ TEST(PingPongMatch, HundredSeedsPlayTheSameLiveReplayedAndCaughtUp) {
     const Match::Record caught = Match::PlayCatchUp(data, paces[static_cast<std::size_t>(seed) % paces.size()]);
     EXPECT_EQ(caught.hashes, live.hashes);
   }
-  (void)victories;
-  (void)failures;
-  (void)ties;
 }
 
 }  // namespace

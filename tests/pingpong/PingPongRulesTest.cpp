@@ -26,7 +26,9 @@ class PingPongRulesTest : public PingPongWorldFixture {
   GameMain::Msg::EGame_Result Result(int index) {
     return world->WorldGameOverNode().GameOver_Data().m_ls_gameoverplayerdata(index).m_game_result();
   }
-  uint32_t ResultId(int index) { return world->WorldGameOverNode().GameOver_Data().m_ls_gameoverplayerdata(index).id(); }
+  uint32_t ResultId(int index) {
+    return world->WorldGameOverNode().GameOver_Data().m_ls_gameoverplayerdata(index).id();
+  }
 };
 
 TEST_F(PingPongRulesTest, ResultsByGoalsAndByTime) {
