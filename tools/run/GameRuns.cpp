@@ -6,6 +6,7 @@ const std::vector<GameRun>& GameRuns() {
   static const std::vector<GameRun> runs = {
       CowboyRun(),
       RiverCrossingRun(),
+      PingPongRun(),
   };
   return runs;
 }

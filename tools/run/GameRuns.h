@@ -30,6 +30,7 @@ const std::vector<GameRun>& GameRuns();
 
 GameRun CowboyRun();
 GameRun RiverCrossingRun();
+GameRun PingPongRun();
 
 int RunFrameworkDemo();
 
