@@ -15,6 +15,8 @@
 #include "platform/host/scene/SceneGraph.h"
 #include "tools/match/MatchContent.h"
 
+using namespace Corvane::Cowboy;
+
 namespace {
 
 using namespace Corvane;

@@ -16,6 +16,8 @@
 #include "tools/match/MatchContent.h"
 #include "tools/run/PingPongRun.h"
 
+using namespace Corvane::PingPong;
+
 namespace {
 
 using namespace Corvane;

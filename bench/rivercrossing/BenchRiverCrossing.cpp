@@ -14,6 +14,8 @@
 #include "lockstep/ReplayPlayer.h"
 #include "tools/match/MatchContent.h"
 
+using namespace Corvane::RiverCrossing;
+
 namespace {
 
 using namespace Corvane;

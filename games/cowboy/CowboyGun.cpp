@@ -16,7 +16,7 @@
 #include "platform/host/scene/SceneGraph.h"
 #include "services/resources/ResourcesManagerComponent.h"
 
-namespace Corvane {
+namespace Corvane::Cowboy {
 namespace {
 using FixMath::Fix64;
 using FixMath::FixQuaternion;
@@ -406,4 +406,4 @@ void CowboyGun::Check_Reloading() {
   }
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

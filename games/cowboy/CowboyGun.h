@@ -25,9 +25,12 @@ class CircleCollider2D;
 }
 
 namespace Corvane {
+class GameCommand;
+}  // namespace Corvane
+
+namespace Corvane::Cowboy {
 
 class Bullet_Cache;
-class GameCommand;
 
 enum class EGun_State : uint8_t { E_Ready = 0, E_Reloading = 1 };
 enum class EPower : uint8_t { EPower1 = 1, EPower2 = 2 };
@@ -176,4 +179,4 @@ class CowboyGun : public CNodeBehaviour {
   std::unique_ptr<ShootObj> m_ShootObj;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

@@ -6,7 +6,7 @@
 #include "platform/host/present/SkeletonAnimation.h"
 #include "platform/host/present/TextMesh.h"
 
-namespace Corvane {
+namespace Corvane::Cowboy {
 
 Host::SkeletonAnimation* Cowboy_AnimView::SklAnim() const {
   Host::GameObject* go = m_Owner.Actor() != nullptr ? m_Owner.Actor()->Go_Actor() : nullptr;
@@ -47,4 +47,4 @@ bool CowboyUIView::Init() {
   return CNodeBehaviour::Init();
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

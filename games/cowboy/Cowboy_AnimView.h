@@ -10,7 +10,7 @@ namespace Host {
 class SkeletonAnimation;
 }
 
-namespace Corvane {
+namespace Corvane::Cowboy {
 
 class Cowboy_Player;
 
@@ -49,4 +49,4 @@ class CowboyUIView : public CNodeBehaviour {
   Cowboy_Player& m_Owner;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

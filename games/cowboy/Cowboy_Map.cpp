@@ -13,7 +13,7 @@
 #include "services/effects/Smoke_AutoGenEft.h"
 #include "services/resources/ResourcesManagerComponent.h"
 
-namespace Corvane {
+namespace Corvane::Cowboy {
 namespace {
 
 bool ReadVec3(const nlohmann::json& j, Host::Vector3& out) {
@@ -184,4 +184,4 @@ Host::GameObject& Cowboy_Cache::GoCache() {
   return *m_GoCache.Get();
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

@@ -16,7 +16,7 @@ namespace Host {
 class Animator;
 }
 
-namespace Corvane {
+namespace Corvane::Cowboy {
 
 class World_Cowboy;
 
@@ -83,4 +83,4 @@ class Cowboy_Cache : public CNodeBehaviour {
   Host::Handle<Host::GameObject> m_GoCache;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

@@ -15,7 +15,7 @@
 #include "platform/host/scene/GameObjectTemplate.h"
 #include "services/resources/ResourcesManagerComponent.h"
 
-namespace Corvane {
+namespace Corvane::Cowboy {
 namespace {
 using FixMath::Fix64;
 using FixMath::FixVector3;
@@ -306,4 +306,4 @@ void Cowboy_Player::BeAck2(float x, float y, float angleDegrees) {
   if (IsMainPlayer()) PresentSafely("Vibrate", [&] { m_World.Host().Vibrate(); });
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

@@ -16,12 +16,15 @@ class Animator;
 }  // namespace Host
 
 namespace Corvane {
+class ICowboyPlayerUI;
+}  // namespace Corvane
+
+namespace Corvane::Cowboy {
 
 class World_Cowboy;
 class CowboyGun;
 class Cowboy_AnimView;
 class CowboyUIView;
-class ICowboyPlayerUI;
 
 enum class ECoybooyBrain : uint8_t { Brain_None = 0, Brain_Player = 1, Brain_AI = 2 };
 enum class ECowboyState : uint8_t { InActive = 0, Move = 1, Shoot = 2, BeAck = 3, Dead = 4 };
@@ -170,4 +173,4 @@ class Cowboy_Player : public LockStepPlayer {
   bool m_Built = false;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

@@ -13,7 +13,7 @@
 #include "platform/host/scene/GameObjectTemplate.h"
 #include "services/resources/ResourcesManagerComponent.h"
 
-namespace Corvane {
+namespace Corvane::Cowboy {
 namespace {
 using FixMath::Fix64;
 using FixMath::FixVector2;
@@ -353,4 +353,4 @@ void Obstacles_Mg::OnCollision(Bullet& bullet, const Physics2D::RaycastHit2D& hi
   }
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

@@ -18,7 +18,7 @@ namespace Host {
 class Collider2DComponent;
 }
 
-namespace Corvane {
+namespace Corvane::Cowboy {
 
 class World_Cowboy;
 class Bullet;
@@ -146,4 +146,4 @@ class Obstacles_Mg : public CNodeBehaviour {
   int m_IP_Cactus = 60, m_IP_Pramid = 70, m_IP_Split = 100, m_IBullet_Rebound = 0;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

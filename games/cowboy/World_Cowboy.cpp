@@ -21,7 +21,7 @@
 #include "services/effects/EftCache.h"
 #include "services/resources/ResourcesManagerComponent.h"
 
-namespace Corvane {
+namespace Corvane::Cowboy {
 namespace {
 using FixMath::Fix64;
 using FixMath::FixVector3;
@@ -469,4 +469,4 @@ void RegisterCowboyWorlds() {
   GamePlayer::RegisterWorld(EWold_Cowboy_Guide, [] { return std::make_unique<World_Cowboy_Guide>(); });
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

@@ -18,8 +18,11 @@
 #include "games/cowboy/Obstacles_Mg.h"
 
 namespace Corvane {
-
 class ICowboyUI_Window;
+}  // namespace Corvane
+
+namespace Corvane::Cowboy {
+
 class World_Cowboy;
 
 enum class EPhase : uint8_t { EPhase_1 = 0, EPhase_2 = 1 };
@@ -137,4 +140,4 @@ class World_Cowboy_Guide : public World_Cowboy {
 // Registers both worlds with the match player.
 void RegisterCowboyWorlds();
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

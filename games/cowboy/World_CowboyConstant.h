@@ -10,7 +10,7 @@
 #include "platform/host/math/Vector2.h"
 #include "platform/host/math/Vector3.h"
 
-namespace Corvane {
+namespace Corvane::Cowboy {
 
 struct World_CowboyConstant {
   using Fix64 = FixMath::Fix64;
@@ -89,4 +89,4 @@ struct World_CowboyConstant {
   static constexpr int ShootFrameArray = 201;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::Cowboy

@@ -20,7 +20,7 @@
 #include "services/effects/Smoke_AutoGenEft.h"
 #include "services/scene/HostExtension.h"
 
-namespace Corvane {
+namespace Corvane::PingPong {
 namespace {
 using FixMath::Fix64;
 using FixMath::FixVector2;
@@ -377,4 +377,4 @@ void PingPong_BallMg::GameOverAct() {
   m_Ls_ActivePingPongBall.clear();
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

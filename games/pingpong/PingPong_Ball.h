@@ -25,7 +25,7 @@ class CircleCollider2D;
 class ParticleSystem;
 }  // namespace Host
 
-namespace Corvane {
+namespace Corvane::PingPong {
 
 class PingPong_BallMg;
 class World_PingPong;
@@ -143,4 +143,4 @@ class PingPong_BallMg : public CNodeBehaviour {
   std::vector<PingPong_Ball*> m_Ls_ActivePingPongBall;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

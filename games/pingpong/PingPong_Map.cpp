@@ -9,7 +9,7 @@
 #include "services/resources/ResourcesManagerComponent.h"
 #include "services/effects/EftCache.h"
 
-namespace Corvane {
+namespace Corvane::PingPong {
 
 // A score slot.
 
@@ -99,4 +99,4 @@ bool PingPong_Cache::Init() {
   return CNodeBehaviour::Init();
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

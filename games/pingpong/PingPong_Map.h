@@ -15,7 +15,7 @@ class GameObject;
 class ParticleSystem;
 }  // namespace Host
 
-namespace Corvane {
+namespace Corvane::PingPong {
 
 class World_PingPong;
 
@@ -95,4 +95,4 @@ class PingPong_Cache : public CNodeBehaviour {
   Host::Handle<Host::GameObject> m_GoCache;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

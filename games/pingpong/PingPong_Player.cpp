@@ -13,7 +13,7 @@
 #include "platform/host/present/TextMesh.h"
 #include "services/effects/MeshRenderer.h"
 
-namespace Corvane {
+namespace Corvane::PingPong {
 namespace {
 using FixMath::Fix64;
 using FixMath::FixVector3;
@@ -244,4 +244,4 @@ void PingPong_Player::SetGoldNubPesView() {
   if (slot != nullptr) slot->PlayPes();
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

@@ -16,7 +16,7 @@ class SkeletonAnimation;
 class TextMesh;
 }  // namespace Host
 
-namespace Corvane {
+namespace Corvane::PingPong {
 
 class PingPong_AICat;
 class PingPong_Player;
@@ -155,4 +155,4 @@ class PingPong_Player : public LockStepPlayer {
   std::unique_ptr<PingPong_AICat> m_PingPong_AICat;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

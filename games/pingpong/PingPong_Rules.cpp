@@ -7,7 +7,7 @@
 #include "lockstep/GameCommand.h"
 #include "services/GameConstant.h"
 
-namespace Corvane {
+namespace Corvane::PingPong {
 namespace {
 using FixMath::Fix64;
 using FixMath::FixVector3;
@@ -122,4 +122,4 @@ void PingPong_AICat::Update(float /*seconds*/) {
   actor.Move(d * K::Instance().TAI_Speed);
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

@@ -8,7 +8,7 @@
 #include "lockstep/WoldRule.h"
 #include "protocol/proto/lockstep.pb.h"
 
-namespace Corvane {
+namespace Corvane::PingPong {
 
 class PingPong_Ball;
 class PingPong_Player;
@@ -72,4 +72,4 @@ class PingPong_AICat : public CNodeBehaviour {
   PingPong_Ball* m_BallTarget = nullptr;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

@@ -7,7 +7,7 @@
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/JsonFields.h"
 
-namespace Corvane {
+namespace Corvane::PingPong {
 
 // A score digit.
 
@@ -88,4 +88,4 @@ void PingPongComponents::Register(Host::ComponentRegistry& registry) {
   });
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

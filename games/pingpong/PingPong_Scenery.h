@@ -17,7 +17,7 @@ class ComponentRegistry;
 class SpriteRenderer;
 }  // namespace Host
 
-namespace Corvane {
+namespace Corvane::PingPong {
 
 // One digit of a score slot.
 class ScoreAnim : public Host::Component {
@@ -75,4 +75,4 @@ struct PingPongComponents {
   static void Register(Host::ComponentRegistry& registry);
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

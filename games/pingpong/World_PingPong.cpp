@@ -15,7 +15,7 @@
 #include "lockstep/windows/IInGamePing_Window.h"
 #include "services/effects/EftCache.h"
 
-namespace Corvane {
+namespace Corvane::PingPong {
 namespace {
 constexpr int kLayerNormal = 200;
 constexpr int kLayerTopBar = 300;
@@ -78,13 +78,13 @@ bool World_PingPong::AfterLoad(const Corvane::StartGame_Data& data) {
   SetWoldTime(time);
   auto* trigger = MakeNode<Corvane::World_TimeTrigger>(nullptr);
   SetWorld_TimeTrigger(trigger);
-  m_PingPong_Map = MakeNode<Corvane::PingPong_Map>(nullptr, *this);
-  m_PingPong_Cache = MakeNode<Corvane::PingPong_Cache>(nullptr, *this);
+  m_PingPong_Map = MakeNode<Corvane::PingPong::PingPong_Map>(nullptr, *this);
+  m_PingPong_Cache = MakeNode<Corvane::PingPong::PingPong_Cache>(nullptr, *this);
   auto* effects = MakeNode<Corvane::EftCache>(nullptr, 40u, 4u);
   SetEftCache(effects);
-  m_Wold_PingPongView = MakeNode<Corvane::Wold_PingPongView>(nullptr, *this);
+  m_Wold_PingPongView = MakeNode<Corvane::PingPong::Wold_PingPongView>(nullptr, *this);
   m_PingPong_BallMg = MakeNode<PingPong_BallMg>(nullptr, *this);
-  m_RTime = MakeNode<Corvane::RTime>(nullptr, *this);
+  m_RTime = MakeNode<Corvane::PingPong::RTime>(nullptr, *this);
   MakeNode<RGoal>(nullptr, *this);
   m_WorldGameOverNode = MakeNode<Corvane::WorldGameOverNode>(nullptr);
 
@@ -289,4 +289,4 @@ uint64_t World_PingPong::StateHash() {
   return d.Value();
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

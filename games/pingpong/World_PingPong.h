@@ -19,7 +19,7 @@ namespace Host {
 class GameObject;
 }
 
-namespace Corvane {
+namespace Corvane::PingPong {
 
 class PingPong_BallMg;
 class PingPong_Cache;
@@ -70,10 +70,10 @@ class World_PingPong : public WorldInstance<World_PingPong> {
 
   EPhase Phase() const { return m_Phase; }
   PingPong_BallMg* BallMg() const { return m_PingPong_BallMg; }
-  Corvane::PingPong_Cache* PingPong_Cache() const { return m_PingPong_Cache; }
-  Corvane::PingPong_Map* PingPong_Map() const { return m_PingPong_Map; }
-  Corvane::Wold_PingPongView* Wold_PingPongView() const { return m_Wold_PingPongView; }
-  Corvane::RTime* RTime() const { return m_RTime; }
+  Corvane::PingPong::PingPong_Cache* PingPong_Cache() const { return m_PingPong_Cache; }
+  Corvane::PingPong::PingPong_Map* PingPong_Map() const { return m_PingPong_Map; }
+  Corvane::PingPong::Wold_PingPongView* Wold_PingPongView() const { return m_Wold_PingPongView; }
+  Corvane::PingPong::RTime* RTime() const { return m_RTime; }
   const std::vector<PingPong_Player*>& Ls_PingPongPlayer() const { return m_Ls_PingPongPlayer; }
   uint32_t AI_UId() const { return m_AI_UId; }
   void SetAI_UId(uint32_t id) { m_AI_UId = id; }
@@ -91,10 +91,10 @@ class World_PingPong : public WorldInstance<World_PingPong> {
   uint32_t m_AI_UId = 0;
   EPhase m_Phase = EPhase::Prepare;
   PingPong_BallMg* m_PingPong_BallMg = nullptr;
-  Corvane::PingPong_Cache* m_PingPong_Cache = nullptr;
-  Corvane::PingPong_Map* m_PingPong_Map = nullptr;
-  Corvane::Wold_PingPongView* m_Wold_PingPongView = nullptr;
-  Corvane::RTime* m_RTime = nullptr;
+  Corvane::PingPong::PingPong_Cache* m_PingPong_Cache = nullptr;
+  Corvane::PingPong::PingPong_Map* m_PingPong_Map = nullptr;
+  Corvane::PingPong::Wold_PingPongView* m_Wold_PingPongView = nullptr;
+  Corvane::PingPong::RTime* m_RTime = nullptr;
   std::vector<PingPong_Player*> m_Ls_PingPongPlayer;
   IPingPongUI_Window* m_PingPongUI = nullptr;
   std::string m_LoadError;
@@ -111,4 +111,4 @@ class MF_InGame : public MF_LockStep {
   World_PingPong* m_World_PingPong;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

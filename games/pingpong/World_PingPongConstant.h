@@ -7,7 +7,7 @@
 #include "platform/fixmath/Fix64.h"
 #include "platform/fixmath/FixVector3.h"
 
-namespace Corvane {
+namespace Corvane::PingPong {
 
 class World_PingPongConstant {
  public:
@@ -58,4 +58,4 @@ class World_PingPongConstant {
   }
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::PingPong

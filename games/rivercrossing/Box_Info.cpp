@@ -5,7 +5,7 @@
 #include "games/rivercrossing/RiverCrossingConstant.h"
 #include "services/scene/HostExtension.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 using FixMath::Fix64;
 
@@ -55,4 +55,4 @@ void Box_Info::SetPart() {
   if (Host::ParticleSystem* p = Ptc()) p->SetStartSize(m_FWidth.ToFloat() + 1.0f, m_FWidth.ToFloat() + 2.0f);
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

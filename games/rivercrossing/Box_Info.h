@@ -11,7 +11,7 @@
 #include "platform/host/scene/Component.h"
 #include "platform/host/scene/GameObject.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 class Box_Info : public Host::Component {
  public:
@@ -48,4 +48,4 @@ class Box_Info : public Host::Component {
   std::string m_Name;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

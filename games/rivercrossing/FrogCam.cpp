@@ -14,7 +14,7 @@
 #include "services/resources/ResourcesManagerComponent.h"
 #include "services/scene/HostExtension.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 using FixMath::Fix64;
 using FixMath::FixVector3;
@@ -49,12 +49,12 @@ void CamTarget_Glide::Update() {
 }
 
 World_RiverCrossing* FollowCam::World_RiverCrossing() {
-  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::World_RiverCrossing>(*this);
+  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::RiverCrossing::World_RiverCrossing>(*this);
   return m_World_RiverCrossing;
 }
 
 World_RiverCrossing* FrogCam::World_RiverCrossing() {
-  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::World_RiverCrossing>(*this);
+  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::RiverCrossing::World_RiverCrossing>(*this);
   return m_World_RiverCrossing;
 }
 
@@ -114,7 +114,7 @@ bool FrogCam::Init() {
   // collision step reads a root's pose without walking up parents); the camera
   // destroys it when it shuts.
   Host::GameObject& river = Template(RiverCrossingConstant::Asset_River)->Instantiate(nullptr);
-  m_River_Info = &HostExtension::GetOrAddComponent<Corvane::River_Info>(river);
+  m_River_Info = &HostExtension::GetOrAddComponent<Corvane::RiverCrossing::River_Info>(river);
   m_River_Info->TSV3(GetRiverTs(Fix64()));
 
   Host::GameObject& sky = Template(RiverCrossingConstant::Asset_TianKong)->Instantiate(&m_CVC1->GetGameObject().GetTransform());
@@ -171,4 +171,4 @@ bool FrogCam::Shut() {
   return CNodeBehaviour::Shut();
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

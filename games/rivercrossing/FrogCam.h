@@ -18,7 +18,7 @@
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/Handle.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 class World_RiverCrossing;
 class Frog_Player;
@@ -66,10 +66,10 @@ class CamTarget_Glide : public Host::Component {
 // A camera node that nothing makes; it only knows its world.
 class FollowCam : public CNodeBehaviour {
  public:
-  Corvane::World_RiverCrossing* World_RiverCrossing();
+  Corvane::RiverCrossing::World_RiverCrossing* World_RiverCrossing();
 
  private:
-  Corvane::World_RiverCrossing* m_World_RiverCrossing = nullptr;
+  Corvane::RiverCrossing::World_RiverCrossing* m_World_RiverCrossing = nullptr;
 };
 
 class FrogCam : public CNodeBehaviour {
@@ -86,8 +86,8 @@ class FrogCam : public CNodeBehaviour {
   static FixMath::FixVector3 GetRiverTs(Fix64 x);
 
   Host::GameObject* Go_CamTarget() const { return m_Go_CamTarget.Get(); }
-  Corvane::River_Info* River_Info() const { return m_River_Info; }
-  Corvane::World_RiverCrossing* World_RiverCrossing();
+  Corvane::RiverCrossing::River_Info* River_Info() const { return m_River_Info; }
+  Corvane::RiverCrossing::World_RiverCrossing* World_RiverCrossing();
   Host::GameObject* Go_TianKong() const { return m_Go_TianKong.Get(); }
   Host::VirtualCamera* CVC1() const { return m_CVC1; }
   Host::VirtualCamera* CVC2() const { return m_CVC2; }
@@ -101,8 +101,8 @@ class FrogCam : public CNodeBehaviour {
 
  private:
   Host::Handle<Host::GameObject> m_Go_CamTarget;
-  Corvane::River_Info* m_River_Info = nullptr;
-  Corvane::World_RiverCrossing* m_World_RiverCrossing = nullptr;
+  Corvane::RiverCrossing::River_Info* m_River_Info = nullptr;
+  Corvane::RiverCrossing::World_RiverCrossing* m_World_RiverCrossing = nullptr;
   Host::Handle<Host::GameObject> m_Go_TianKong;
   Host::VirtualCamera* m_CVC1 = nullptr;
   Host::VirtualCamera* m_CVC2 = nullptr;
@@ -113,4 +113,4 @@ class FrogCam : public CNodeBehaviour {
   int m_Penalties = 0;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

@@ -19,7 +19,7 @@
 #include "services/resources/ResourcesManagerComponent.h"
 #include "services/scene/HostExtension.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 using FixMath::Fix64;
 using FixMath::FixVector3;
@@ -322,7 +322,7 @@ RootBehaviour<Frog_Player>& Frog_Player::RootBv() {
 }
 
 World_RiverCrossing* Frog_Player::World_RiverCrossing() {
-  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::World_RiverCrossing>(*this);
+  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::RiverCrossing::World_RiverCrossing>(*this);
   return m_World_RiverCrossing;
 }
 
@@ -348,13 +348,13 @@ void Frog_Player::ShowTrail(bool show) {
 
 bool Frog_Player::Init() {
   const bool done = LockStepPlayer::Init();
-  m_Frog_Actor = std::make_unique<Corvane::Frog_Actor>();
-  m_Frog_Control = std::make_unique<Corvane::Frog_Control>();
-  m_Frog_Anim = std::make_unique<Corvane::Frog_Anim>();
+  m_Frog_Actor = std::make_unique<Corvane::RiverCrossing::Frog_Actor>();
+  m_Frog_Control = std::make_unique<Corvane::RiverCrossing::Frog_Control>();
+  m_Frog_Anim = std::make_unique<Corvane::RiverCrossing::Frog_Anim>();
   m_EPlayerState = EPlayerState::InActive;
   m_Fsm = std::make_unique<Fsm::Fsm<Frog_Player>>(this);
   m_Fsm->CreateFsmState<Frog_InActive>();
-  m_Fsm->CreateFsmState<Corvane::FallInWater>();
+  m_Fsm->CreateFsmState<Corvane::RiverCrossing::FallInWater>();
   m_Fsm->CreateFsmState<Frog_Foco>();
   m_Fsm->CreateFsmState<Frog_Idle>();
   m_Fsm->CreateFsmState<Frog_Jump>();
@@ -362,7 +362,7 @@ bool Frog_Player::Init() {
   m_Fsm->CreateFsmState<Frog_Birth>();
   // The states' class records are made on first use; make them now, not in play.
   ClassOf<Frog_Idle>(), ClassOf<Frog_Foco>(), ClassOf<Frog_Jump>(), ClassOf<Frog_Fall>(),
-      ClassOf<Corvane::FallInWater>();
+      ClassOf<Corvane::RiverCrossing::FallInWater>();
   RootBv().Clear();
   RootBv().Add(m_Frog_Actor.get());
   RootBv().Add(m_Frog_Control.get());
@@ -375,7 +375,7 @@ bool Frog_Player::Init() {
   if (Host::ParticleSystem* cloud = Pes_Cloud()) cloud->GetGameObject().SetActive(false);
   ShowTrail(false);
   if (Host::TextMesh* label = m_Frog_Actor->TextName()) label->SetText(GamePlayerData().name());
-  if (Corvane::World_RiverCrossing* w = World_RiverCrossing())
+  if (Corvane::RiverCrossing::World_RiverCrossing* w = World_RiverCrossing())
     if (IRiverCrossingUI_Window* ui = w->RiverCrossingUI()) ui->SetData(UIId(), GamePlayerData());
   return done;
 }
@@ -409,7 +409,7 @@ void Frog_Player::HandleCommand(const Command& cmd) {
 void Frog_Player::Prepare() { m_Fsm->Start<Frog_Fall>(); }
 
 void Frog_Player::ReachLand() {
-  Corvane::World_RiverCrossing* w = World_RiverCrossing();
+  Corvane::RiverCrossing::World_RiverCrossing* w = World_RiverCrossing();
   if (w != nullptr) w->PlayOneShotSafely(RiverCrossingConstant::Sound_Land);
   ChangeTo<Frog_Idle>();
   if (Host::ParticleSystem* cloud = Pes_Cloud()) {
@@ -428,9 +428,9 @@ Host::Vector3 Frog_Player::GetFallWaterV3() {
 }
 
 void Frog_Player::FallInWater() {
-  ChangeTo<Corvane::FallInWater>();
+  ChangeTo<Corvane::RiverCrossing::FallInWater>();
   m_Frog_Anim->LuoShui();
-  Corvane::World_RiverCrossing* w = World_RiverCrossing();
+  Corvane::RiverCrossing::World_RiverCrossing* w = World_RiverCrossing();
   if (w == nullptr) return;
   const Host::Vector3 at = GetFallWaterV3();
   PresentSafely("Splash", [&] { w->Host().PlayPtcEft(RiverCrossingConstant::Asset_Splash, at); });
@@ -441,7 +441,7 @@ void Frog_Player::Birth_TianShi() {
   // A frog without lives is out: no further penalty, from the water or the camera.
   if (m_Life < 1) return;
   --m_Life;
-  Corvane::World_RiverCrossing* w = World_RiverCrossing();
+  Corvane::RiverCrossing::World_RiverCrossing* w = World_RiverCrossing();
   if (w != nullptr)
     if (IRiverCrossingUI_Window* ui = w->RiverCrossingUI()) ui->ReduceLife(UIId());
   if (m_Life < 1) return;
@@ -461,11 +461,11 @@ void Frog_Player::Birth_TianShi() {
 void Frog_Player::Birth(const FixVector3& offset) {
   ChangeTo<Frog_Fall>();
   m_Frog_Anim->JingZiAnim();
-  Corvane::World_RiverCrossing* w = World_RiverCrossing();
+  Corvane::RiverCrossing::World_RiverCrossing* w = World_RiverCrossing();
   if (w != nullptr && w->BoxGen() != nullptr && w->BoxGen()->Current_Box() != nullptr)
     m_Frog_Actor->V3_Position(w->BoxGen()->Current_Box()->TSV3() + offset);
   m_Frog_Control->Reset();
   ShowTrail(false);
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

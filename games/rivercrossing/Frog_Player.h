@@ -22,7 +22,7 @@
 #include "platform/host/present/TextMesh.h"
 #include "platform/physics2d/RaycastHit2D.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 class World_RiverCrossing;
 class Frog_Player;
@@ -217,11 +217,11 @@ class Frog_Player : public LockStepPlayer {
     m_Fsm->template ChangeState<S>();
   }
 
-  Corvane::Frog_Control& Frog_Control() const { return *m_Frog_Control; }
-  Corvane::Frog_Actor& Frog_Actor() const { return *m_Frog_Actor; }
-  Corvane::Frog_Anim& Frog_Anim() const { return *m_Frog_Anim; }
+  Corvane::RiverCrossing::Frog_Control& Frog_Control() const { return *m_Frog_Control; }
+  Corvane::RiverCrossing::Frog_Actor& Frog_Actor() const { return *m_Frog_Actor; }
+  Corvane::RiverCrossing::Frog_Anim& Frog_Anim() const { return *m_Frog_Anim; }
   // Never made: stays none.
-  Corvane::Frog_Input* Frog_Input() const { return nullptr; }
+  Corvane::RiverCrossing::Frog_Input* Frog_Input() const { return nullptr; }
   Fsm::Fsm<Frog_Player>& Fsm() const { return *m_Fsm; }
   EFrogBrain FrogBrain() const { return m_FrogBrain; }
   EPlayerState PlayerState() const { return m_EPlayerState; }
@@ -231,7 +231,7 @@ class Frog_Player : public LockStepPlayer {
   RootBehaviour<Frog_Player>& RootBv();
   Host::ParticleSystem* Pes_Cloud();
   Host::GameObject* TEft_Trail();
-  Corvane::World_RiverCrossing* World_RiverCrossing();
+  Corvane::RiverCrossing::World_RiverCrossing* World_RiverCrossing();
 
  private:
   void ShowTrail(bool show);
@@ -240,15 +240,15 @@ class Frog_Player : public LockStepPlayer {
   EPlayerState m_EPlayerState = EPlayerState::InActive;
   int m_Life = 0;
   std::unique_ptr<RootBehaviour<Frog_Player>> m_RootBv;
-  std::unique_ptr<Corvane::Frog_Control> m_Frog_Control;
-  std::unique_ptr<Corvane::Frog_Actor> m_Frog_Actor;
+  std::unique_ptr<Corvane::RiverCrossing::Frog_Control> m_Frog_Control;
+  std::unique_ptr<Corvane::RiverCrossing::Frog_Actor> m_Frog_Actor;
   std::unique_ptr<Fsm::Fsm<Frog_Player>> m_Fsm;
-  Corvane::World_RiverCrossing* m_World_RiverCrossing = nullptr;
-  std::unique_ptr<Corvane::Frog_Anim> m_Frog_Anim;
+  Corvane::RiverCrossing::World_RiverCrossing* m_World_RiverCrossing = nullptr;
+  std::unique_ptr<Corvane::RiverCrossing::Frog_Anim> m_Frog_Anim;
   std::unique_ptr<CNodeBehaviour> m_Brain;
   Host::ParticleSystem* m_Pes_Cloud = nullptr;
   Host::GameObject* m_TEft_Trail = nullptr;
   bool m_LookedParts = false;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

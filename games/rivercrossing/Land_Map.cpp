@@ -13,7 +13,7 @@
 #include "services/resources/ResourcesManagerComponent.h"
 #include "services/scene/HostExtension.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 namespace {
 const RiverCrossingConstant& K() { return RiverCrossingConstant::Instance(); }
@@ -159,7 +159,7 @@ void TianKongEft::Update() {
 }
 
 World_RiverCrossing* Land_Map::World_RiverCrossing() {
-  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::World_RiverCrossing>(*this);
+  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::RiverCrossing::World_RiverCrossing>(*this);
   return m_World_RiverCrossing;
 }
 
@@ -194,7 +194,7 @@ bool Land_Map::Init() {
   Host::GameObject* sun = HostExtension::FindChild(*sky, "Go_Taiyang");
   Host::GameObject* back = HostExtension::FindChild(*sky, "BeiJing");
   m_Ator_TianKong = sun != nullptr ? sun->GetComponent<Host::Animator>() : nullptr;
-  m_TianKongEft = back != nullptr ? back->GetComponent<Corvane::TianKongEft>() : nullptr;
+  m_TianKongEft = back != nullptr ? back->GetComponent<Corvane::RiverCrossing::TianKongEft>() : nullptr;
   if (m_Ator_TianKong == nullptr || m_TianKongEft == nullptr)
     throw CorvaneException("The sky needs Go_Taiyang with an animator and BeiJing with its colour component");
   m_Ator_TianKong->SetTrigger("start");
@@ -210,4 +210,4 @@ void Land_Map::Update(float /*t*/) {
     if (strip != nullptr) strip->CheckCanGen(c);
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

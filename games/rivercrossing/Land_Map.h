@@ -18,7 +18,7 @@
 #include "services/effects/SkeletonAnim.h"
 #include "services/effects/SpriteEffectBase.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 class World_RiverCrossing;
 class RiverCrossing_Map;
@@ -136,9 +136,9 @@ class Land_Map : public CNodeBehaviour {
   bool Init() override;
   void Update(float t) override;
 
-  Corvane::World_RiverCrossing* World_RiverCrossing();
-  Corvane::RiverCrossing_Map* RiverCrossing_Map();
-  Corvane::TianKongEft* TianKongEft() const { return m_TianKongEft; }
+  Corvane::RiverCrossing::World_RiverCrossing* World_RiverCrossing();
+  Corvane::RiverCrossing::RiverCrossing_Map* RiverCrossing_Map();
+  Corvane::RiverCrossing::TianKongEft* TianKongEft() const { return m_TianKongEft; }
   ForeLand_Info* ForeLand() const { return m_ForeLand_Info; }
   Shan_Info* Shan() const { return m_Shan_Info; }
   Water_Info* Water() const { return m_Water_Info; }
@@ -149,9 +149,9 @@ class Land_Map : public CNodeBehaviour {
   Shan_Info* m_Shan_Info = nullptr;
   Water_Info* m_Water_Info = nullptr;
   BackLand_Info* m_BackLand_Info = nullptr;
-  Corvane::World_RiverCrossing* m_World_RiverCrossing = nullptr;
+  Corvane::RiverCrossing::World_RiverCrossing* m_World_RiverCrossing = nullptr;
   Host::Animator* m_Ator_TianKong = nullptr;
-  Corvane::TianKongEft* m_TianKongEft = nullptr;
+  Corvane::RiverCrossing::TianKongEft* m_TianKongEft = nullptr;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

@@ -3,7 +3,7 @@
 // more lives wins, equal lives tie.
 #include "lockstep/WoldRule.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 class World_RiverCrossing;
 
@@ -11,10 +11,10 @@ class RLife : public WoldRule {
  public:
   void Update(float t) override;
   void GameOver();
-  Corvane::World_RiverCrossing* World_RiverCrossing();
+  Corvane::RiverCrossing::World_RiverCrossing* World_RiverCrossing();
 
  private:
-  Corvane::World_RiverCrossing* m_World_RiverCrossing = nullptr;
+  Corvane::RiverCrossing::World_RiverCrossing* m_World_RiverCrossing = nullptr;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

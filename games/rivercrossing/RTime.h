@@ -7,7 +7,7 @@
 #include "lockstep/CountDown_WR.h"
 #include "lockstep/WoldRule.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 class World_RiverCrossing;
 
@@ -18,15 +18,15 @@ class RTime : public WoldRule {
   // The remaining seconds were set; the sky's change starts once, at 30 s or less.
   void Check_IPhase(float remaining);
   float CurTime() const { return m_CurTime; }
-  Corvane::World_RiverCrossing* World_RiverCrossing();
+  Corvane::RiverCrossing::World_RiverCrossing* World_RiverCrossing();
   const CountDown_WR& CountDown() const { return *m_CountDown_WR; }
   bool PhaseStarted() const { return m_PhaseStarted; }
 
  private:
   float m_CurTime = 0.0f;
-  Corvane::World_RiverCrossing* m_World_RiverCrossing = nullptr;
+  Corvane::RiverCrossing::World_RiverCrossing* m_World_RiverCrossing = nullptr;
   std::optional<CountDown_WR> m_CountDown_WR;
   bool m_PhaseStarted = false;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

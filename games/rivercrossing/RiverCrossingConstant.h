@@ -9,7 +9,7 @@
 #include "platform/fixmath/FixVector3.h"
 #include "platform/host/math/Vector3.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 class RiverCrossingConstant {
  public:
@@ -111,4 +111,4 @@ inline FixMath::Fix64 TurnFix(float seconds) { return FixMath::Fix64::FromFloat(
 // A fixed-point vector as the float vector that places a scene object.
 inline Host::Vector3 ToFloat3(const FixMath::FixVector3& v) { return {v.x.ToFloat(), v.y.ToFloat(), v.z.ToFloat()}; }
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

@@ -8,7 +8,7 @@
 #include "lockstep/WorldOf.h"
 #include "services/GameConstant.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 using GameMain::Msg::EFailure;
 using GameMain::Msg::ETie;
@@ -25,12 +25,12 @@ void WritePlayers(World_RiverCrossing& w) {
 }  // namespace
 
 World_RiverCrossing* RLife::World_RiverCrossing() {
-  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::World_RiverCrossing>(*this);
+  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::RiverCrossing::World_RiverCrossing>(*this);
   return m_World_RiverCrossing;
 }
 
 void RLife::Update(float /*t*/) {
-  Corvane::World_RiverCrossing* w = World_RiverCrossing();
+  Corvane::RiverCrossing::World_RiverCrossing* w = World_RiverCrossing();
   if (m_IsTrigger || w == nullptr || w->Wold_State() != EWold_State::E_InGaming) return;
   for (Frog_Player* p : w->Ls_Player()) {
     if (p->Life() <= 0) {
@@ -42,7 +42,7 @@ void RLife::Update(float /*t*/) {
 
 void RLife::GameOver() {
   m_IsTrigger = true;
-  Corvane::World_RiverCrossing& w = *World_RiverCrossing();
+  Corvane::RiverCrossing::World_RiverCrossing& w = *World_RiverCrossing();
   WritePlayers(w);
   Frog_Player* p0 = w.GetSGPlayer(0);
   Frog_Player* p1 = w.GetSGPlayer(1);
@@ -61,7 +61,7 @@ void RLife::GameOver() {
 }
 
 World_RiverCrossing* RTime::World_RiverCrossing() {
-  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::World_RiverCrossing>(*this);
+  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::RiverCrossing::World_RiverCrossing>(*this);
   return m_World_RiverCrossing;
 }
 
@@ -88,7 +88,7 @@ void RTime::Update(float t) {
   Check_IPhase(m_CurTime);
   if (m_CurTime <= 0.0f) {
     m_IsTrigger = true;
-    Corvane::World_RiverCrossing& w = *World_RiverCrossing();
+    Corvane::RiverCrossing::World_RiverCrossing& w = *World_RiverCrossing();
     WritePlayers(w);
     w.WorldGameOverNode().GetGameOverPlayerData(0).set_m_game_result(ETie);
     w.WorldGameOverNode().GetGameOverPlayerData(1).set_m_game_result(ETie);
@@ -97,4 +97,4 @@ void RTime::Update(float t) {
   m_CountDown_WR->UpdateCurTime(m_CurTime);
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

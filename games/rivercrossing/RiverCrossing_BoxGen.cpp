@@ -11,7 +11,7 @@
 #include "platform/host/scene/SceneGraph.h"
 #include "services/resources/ResourcesManagerComponent.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 using FixMath::Fix64;
 using FixMath::FixVector3;
@@ -59,7 +59,7 @@ RiverCrossing_BoxGen::RiverCrossing_BoxGen() = default;
 RiverCrossing_BoxGen::~RiverCrossing_BoxGen() = default;
 
 World_RiverCrossing* RiverCrossing_BoxGen::World_RiverCrossing() {
-  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::World_RiverCrossing>(*this);
+  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::RiverCrossing::World_RiverCrossing>(*this);
   return m_World_RiverCrossing;
 }
 
@@ -155,4 +155,4 @@ void RiverCrossing_BoxGen::ReduceBox() {
   m_OP_Box->UnSpawn(oldest);
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

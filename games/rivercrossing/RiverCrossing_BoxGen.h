@@ -17,7 +17,7 @@
 #include "platform/host/assets/Sprite.h"
 #include <nlohmann/json.hpp>
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 class World_RiverCrossing;
 class RiverCrossing_Map;
@@ -57,7 +57,7 @@ class RiverCrossing_BoxGen : public CNodeBehaviour {
   void ReduceBox();
 
   const RiverCrossing_Box_Config& Box_Config() const { return m_RiverCrossing_Box_Config; }
-  Corvane::World_RiverCrossing* World_RiverCrossing();
+  Corvane::RiverCrossing::World_RiverCrossing* World_RiverCrossing();
   Box_Info* Current_Box() const { return m_Current_Box; }
 
   // The boxes out, oldest first.
@@ -75,7 +75,7 @@ class RiverCrossing_BoxGen : public CNodeBehaviour {
   void Append(Box_Info& box);
 
   RiverCrossing_Box_Config m_RiverCrossing_Box_Config;
-  Corvane::World_RiverCrossing* m_World_RiverCrossing = nullptr;
+  Corvane::RiverCrossing::World_RiverCrossing* m_World_RiverCrossing = nullptr;
   std::unique_ptr<Box_Factory> m_Factory;
   std::unique_ptr<ObjectPool<Box_Info*>> m_OP_Box;
   // The boxes out, in the order they were laid: a ring over the pooled boxes.
@@ -85,4 +85,4 @@ class RiverCrossing_BoxGen : public CNodeBehaviour {
   Box_Info* m_Current_Box = nullptr;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

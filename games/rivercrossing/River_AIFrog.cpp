@@ -4,7 +4,7 @@
 #include "games/rivercrossing/RiverCrossingConstant.h"
 #include "games/rivercrossing/World_RiverCrossing.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 using FixMath::Fix64;
 
@@ -34,4 +34,4 @@ void River_AIFrog::Update(float t) {
   }
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

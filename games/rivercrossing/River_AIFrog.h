@@ -4,7 +4,7 @@
 #include "framework/CNodeBehaviour.h"
 #include "platform/fixmath/Fix64.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 class Frog_Player;
 
@@ -19,4 +19,4 @@ class River_AIFrog : public CNodeBehaviour {
   FixMath::Fix64 m_TFoco;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

@@ -23,7 +23,7 @@
 #include "services/effects/EftCache.h"
 #include "services/resources/ResourcesManagerComponent.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 namespace {
 constexpr int kNormalLayer = 200;
@@ -33,7 +33,7 @@ constexpr int kTopBarLayer = 300;
 // ---- map, cache, view ----
 
 World_RiverCrossing* RiverCrossing_Map::World_RiverCrossing() {
-  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::World_RiverCrossing>(*this);
+  if (m_World_RiverCrossing == nullptr) m_World_RiverCrossing = WorldOf<Corvane::RiverCrossing::World_RiverCrossing>(*this);
   return m_World_RiverCrossing;
 }
 
@@ -170,16 +170,16 @@ bool World_RiverCrossing::AfterLoad(const Corvane::StartGame_Data& data) {
   SetWoldTime(time);
   auto* trigger = MakeNode<Corvane::World_TimeTrigger>(nullptr);
   SetWorld_TimeTrigger(trigger);
-  m_RiverCrossing_Map = MakeNode<Corvane::RiverCrossing_Map>(nullptr);
-  m_RiverCrossing_Cache = MakeNode<Corvane::RiverCrossing_Cache>(nullptr);
+  m_RiverCrossing_Map = MakeNode<Corvane::RiverCrossing::RiverCrossing_Map>(nullptr);
+  m_RiverCrossing_Cache = MakeNode<Corvane::RiverCrossing::RiverCrossing_Cache>(nullptr);
   auto* eft = MakeNode<Corvane::EftCache>(nullptr, 40u, 4u);
   SetEftCache(eft);
   m_RiverCrossing_BoxGen = MakeNode<RiverCrossing_BoxGen>(nullptr);
-  m_FrogCam = MakeNode<Corvane::FrogCam>(nullptr);
-  m_RTime = MakeNode<Corvane::RTime>(nullptr);
+  m_FrogCam = MakeNode<Corvane::RiverCrossing::FrogCam>(nullptr);
+  m_RTime = MakeNode<Corvane::RiverCrossing::RTime>(nullptr);
   MakeNode<RLife>(nullptr);
-  m_Land_Map = MakeNode<Corvane::Land_Map>(nullptr);
-  m_RiverCrossing_View = MakeNode<Corvane::RiverCrossing_View>(nullptr);
+  m_Land_Map = MakeNode<Corvane::RiverCrossing::Land_Map>(nullptr);
+  m_RiverCrossing_View = MakeNode<Corvane::RiverCrossing::RiverCrossing_View>(nullptr);
   m_WorldGameOverNode = MakeNode<Corvane::WorldGameOverNode>(nullptr);
 
   m_RiverCrossingUI = Windows().OpenInstanceUIWindow<IRiverCrossingUI_Window>(kNormalLayer);
@@ -309,4 +309,4 @@ uint64_t World_RiverCrossing::StateHash() {
   return d.Value();
 }
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

@@ -15,7 +15,7 @@
 #include "lockstep/World_Map.h"
 #include "lockstep/windows/IRiverCrossingUI_Window.h"
 
-namespace Corvane {
+namespace Corvane::RiverCrossing {
 
 class World_RiverCrossing;
 class Frog_Player;
@@ -31,11 +31,11 @@ class RiverCrossing_Map : public World_Map {
  public:
   bool Init() override;
   Host::GameObject* Go_Map() const { return m_Go_Map.Get(); }
-  Corvane::World_RiverCrossing* World_RiverCrossing();
+  Corvane::RiverCrossing::World_RiverCrossing* World_RiverCrossing();
 
  private:
   Host::Handle<Host::GameObject> m_Go_Map;
-  Corvane::World_RiverCrossing* m_World_RiverCrossing = nullptr;
+  Corvane::RiverCrossing::World_RiverCrossing* m_World_RiverCrossing = nullptr;
 };
 
 // An empty holder object for the game's spare scene objects.
@@ -116,13 +116,13 @@ class World_RiverCrossing : public WorldInstance<World_RiverCrossing> {
 
   Fsm::Fsm<World_RiverCrossing>& Fsm() { return *m_Fsm; }
   bool InPhase_GameOver() const;
-  Corvane::RiverCrossing_View* RiverCrossing_View() const { return m_RiverCrossing_View; }
-  Corvane::RiverCrossing_Cache* RiverCrossing_Cache() const { return m_RiverCrossing_Cache; }
-  Corvane::FrogCam* FrogCam() const { return m_FrogCam; }
-  Corvane::RiverCrossing_Map* RiverCrossing_Map() const { return m_RiverCrossing_Map; }
+  Corvane::RiverCrossing::RiverCrossing_View* RiverCrossing_View() const { return m_RiverCrossing_View; }
+  Corvane::RiverCrossing::RiverCrossing_Cache* RiverCrossing_Cache() const { return m_RiverCrossing_Cache; }
+  Corvane::RiverCrossing::FrogCam* FrogCam() const { return m_FrogCam; }
+  Corvane::RiverCrossing::RiverCrossing_Map* RiverCrossing_Map() const { return m_RiverCrossing_Map; }
   RiverCrossing_BoxGen* BoxGen() const { return m_RiverCrossing_BoxGen; }
-  Corvane::Land_Map* Land_Map() const { return m_Land_Map; }
-  Corvane::RTime* RTime() const { return m_RTime; }
+  Corvane::RiverCrossing::Land_Map* Land_Map() const { return m_Land_Map; }
+  Corvane::RiverCrossing::RTime* RTime() const { return m_RTime; }
   const std::vector<Frog_Player*>& Ls_Player() const { return m_Ls_Player; }
   uint32_t AI_UId() const { return m_AI_UId; }
   void SetAI_UId(uint32_t id) { m_AI_UId = id; }
@@ -134,15 +134,15 @@ class World_RiverCrossing : public WorldInstance<World_RiverCrossing> {
   RiverCrossing_Prepare* m_Prepare = nullptr;
   RiverCrossing_InGame* m_InGame = nullptr;
   RiverCrossing_GameOver* m_GameOver = nullptr;
-  Corvane::RiverCrossing_View* m_RiverCrossing_View = nullptr;
-  Corvane::RiverCrossing_Cache* m_RiverCrossing_Cache = nullptr;
-  Corvane::FrogCam* m_FrogCam = nullptr;
+  Corvane::RiverCrossing::RiverCrossing_View* m_RiverCrossing_View = nullptr;
+  Corvane::RiverCrossing::RiverCrossing_Cache* m_RiverCrossing_Cache = nullptr;
+  Corvane::RiverCrossing::FrogCam* m_FrogCam = nullptr;
   IRiverCrossingUI_Window* m_RiverCrossingUI = nullptr;
-  Corvane::RiverCrossing_Map* m_RiverCrossing_Map = nullptr;
+  Corvane::RiverCrossing::RiverCrossing_Map* m_RiverCrossing_Map = nullptr;
   RiverCrossing_BoxGen* m_RiverCrossing_BoxGen = nullptr;
-  Corvane::Land_Map* m_Land_Map = nullptr;
-  Corvane::RTime* m_RTime = nullptr;
+  Corvane::RiverCrossing::Land_Map* m_Land_Map = nullptr;
+  Corvane::RiverCrossing::RTime* m_RTime = nullptr;
   std::vector<Frog_Player*> m_Ls_Player;
 };
 
-}  // namespace Corvane
+}  // namespace Corvane::RiverCrossing

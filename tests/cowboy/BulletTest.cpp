@@ -10,6 +10,8 @@
 #include "platform/host/scene/SceneGraph.h"
 #include "platform/fixmath/FixQuaternion.h"
 
+using namespace Corvane::Cowboy;
+
 namespace Corvane::Testing {
 namespace {
 using FixMath::Fix64;

@@ -7,6 +7,8 @@
 #include "platform/host/scene/SceneGraph.h"
 #include "tools/match/MatchContent.h"
 
+using namespace Corvane::Cowboy;
+
 namespace Corvane::Testing {
 
 int RecordingHost::Count(const std::string& entry) const {

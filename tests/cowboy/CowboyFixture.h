@@ -17,6 +17,8 @@
 
 namespace Corvane::Testing {
 
+using namespace Corvane::Cowboy;
+
 constexpr float kStep = 1.0f / 30.0f;
 
 // Sounds as "sound <id>" (with " pitch <p>" when pitched), "bk <id>", effects as

@@ -6,6 +6,8 @@
 
 #include "lockstep/SubtractiveRandom.h"
 
+using namespace Corvane::Cowboy;
+
 namespace Corvane::Testing {
 namespace {
 using FixMath::Fix64;

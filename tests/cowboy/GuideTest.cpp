@@ -2,6 +2,8 @@
 // play starts with the right cowboy at 20 life.
 #include "tests/cowboy/CowboyFixture.h"
 
+using namespace Corvane::Cowboy;
+
 namespace Corvane::Testing {
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "tools/match/MatchRun.h"
 
+using namespace Corvane::Cowboy;
+
 namespace Corvane::Testing {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "platform/host/assets/DataAsset.h"
 #include "services/resources/ResourcesManagerComponent.h"
 
+using namespace Corvane::Cowboy;
+
 namespace Corvane::Testing {
 namespace {
 using FixMath::Fix64;

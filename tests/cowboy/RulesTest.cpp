@@ -3,6 +3,8 @@
 
 #include "protocol/MessagePool.h"
 
+using namespace Corvane::Cowboy;
+
 namespace Corvane::Testing {
 namespace {
 using Result = GameMain::Msg::EGame_Result;

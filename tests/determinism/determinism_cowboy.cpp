@@ -12,6 +12,8 @@
 #include "tools/match/MatchContent.h"
 #include "tools/match/MatchRun.h"
 
+using namespace Corvane::Cowboy;
+
 using namespace Determinism;
 namespace C = Corvane;
 
@@ -40,7 +42,7 @@ class ResultHost : public C::IWorldHost {
 }  // namespace
 
 int main() {
-  C::RegisterCowboyWorlds();
+  Corvane::Cowboy::RegisterCowboyWorlds();
   C::Match::MatchContent content;
   int status = 0;
   for (int seed : {3, -40017, 123456789}) {

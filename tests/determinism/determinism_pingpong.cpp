@@ -12,6 +12,8 @@
 #include "tools/match/MatchContent.h"
 #include "tools/run/PingPongRun.h"
 
+using namespace Corvane::PingPong;
+
 using namespace Determinism;
 namespace M = Corvane::Match;
 

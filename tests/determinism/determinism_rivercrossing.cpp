@@ -14,6 +14,8 @@
 #include "tools/match/MatchContent.h"
 #include "tools/match/MatchRun.h"
 
+using namespace Corvane::RiverCrossing;
+
 using namespace Determinism;
 namespace T = Corvane::Testing;
 
@@ -41,7 +43,7 @@ void PrintRun(int seed, const char* run, const std::vector<uint64_t>& hashes) {
 }  // namespace
 
 int main() {
-  Corvane::World_RiverCrossing::Register();
+  Corvane::RiverCrossing::World_RiverCrossing::Register();
   Corvane::Match::MatchContent content;
   int status = 0;
     // Scripts of ordinary holds, long holds (full jumps) and taps (shortest jumps); the

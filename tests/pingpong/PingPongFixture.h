@@ -29,6 +29,8 @@
 
 namespace Corvane::Testing {
 
+using namespace Corvane::PingPong;
+
 using FixMath::Fix64;
 using FixMath::FixVector2;
 using FixMath::FixVector3;

@@ -7,6 +7,7 @@
 #include "tools/match/MatchContent.h"
 #include "tools/run/PingPongRun.h"
 
+
 namespace Corvane {
 namespace {
 

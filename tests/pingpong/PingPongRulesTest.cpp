@@ -4,6 +4,8 @@
 
 #include "tests/pingpong/PingPongFixture.h"
 
+using namespace Corvane::PingPong;
+
 namespace Corvane::Testing {
 namespace {
 

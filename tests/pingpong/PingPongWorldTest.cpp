@@ -9,6 +9,8 @@
 
 #include "tests/pingpong/PingPongFixture.h"
 
+using namespace Corvane::PingPong;
+
 namespace Corvane::Testing {
 namespace {
 

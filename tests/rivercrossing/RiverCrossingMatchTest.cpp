@@ -11,6 +11,8 @@
 #include "tests/rivercrossing/support/RiverCrossingMatch.h"
 #include "tools/match/MatchRun.h"
 
+using namespace Corvane::RiverCrossing;
+
 namespace Corvane {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "tests/rivercrossing/support/RiverCrossingFixture.h"
 #include "tests/rivercrossing/support/RiverCrossingMatch.h"
 
+using namespace Corvane::RiverCrossing;
+
 namespace Corvane {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "tests/rivercrossing/support/RiverCrossingFixture.h"
 #include "tests/rivercrossing/support/RiverCrossingMatch.h"
 
+using namespace Corvane::RiverCrossing;
+
 namespace Corvane {
 namespace {
 

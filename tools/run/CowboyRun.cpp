@@ -7,6 +7,8 @@
 #include "games/cowboy/World_Cowboy.h"
 #include "tools/run/GameRuns.h"
 
+using namespace Corvane::Cowboy;
+
 namespace Corvane::Run {
 
 GameRun CowboyRun() {

@@ -17,6 +17,8 @@
 #include "lockstep/ECommand.h"
 #include "platform/host/scene/ComponentRegistry.h"
 
+using namespace Corvane::PingPong;
+
 namespace Corvane::Run {
 namespace {
 

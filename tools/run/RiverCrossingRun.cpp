@@ -13,6 +13,8 @@
 #include "lockstep/ECommand.h"
 #include "tools/run/GameRuns.h"
 
+using namespace Corvane::RiverCrossing;
+
 namespace Corvane::Run {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "platform/host/scene/SceneGraph.h"
 #include "tests/rivercrossing/support/RiverCrossingMatch.h"
 
+using namespace Corvane::RiverCrossing;
+
 namespace Corvane::Testing {
 
 Match::MatchContent& SharedContent() {

@@ -13,6 +13,8 @@
 
 namespace Corvane::Testing {
 
+using namespace Corvane::RiverCrossing;
+
 // The content and the world's registration, shared by every test of the process.
 Match::MatchContent& SharedContent();
 

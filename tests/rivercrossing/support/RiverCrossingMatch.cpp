@@ -6,6 +6,7 @@
 #include "lockstep/ECommand.h"
 #include "lockstep/EWold_State.h"
 
+
 namespace Corvane::Testing {
 
 StartGame_Data RiverCrossingStart(int seed, bool computer) {
