@@ -1,12 +1,13 @@
 #include "tools/scenes/SceneGames.h"
 
 #include "tools/loadtest/PressureWold.h"
+#include "tools/run/GameRuns.h"
 
 namespace Corvane::Scenes {
 
 void RegisterSceneGames() {
   LoadTest::PressureWold::Register();
-  // Each game adds its world's registration here as it joins the tool.
+  for (const Run::GameRun& run : Run::GameRuns()) run.registerGame();
 }
 
 }  // namespace Corvane::Scenes
