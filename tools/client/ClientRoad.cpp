@@ -110,7 +110,7 @@ ClientResult RunClient(const ClientOptions& options, const std::vector<GameRegis
     wiring.hotFix = &hotFix;
     wiring.onProcedure = [&](const std::string& name) {
       result.procedures.push_back(name);
-      std::fprintf(out, "procedure: %s; %s\n", name.c_str(), Dump(wiring.alert, *wiring.busy).c_str());
+      std::fprintf(out, "procedure: %s; %s\n", name.c_str(), wiring.DumpWindows().c_str());
     };
     HotFixStandIn::Match match;
     match.offline = options.offline;

@@ -3,10 +3,11 @@
 #include "app/Procedure_Setting.h"
 #include "app/ShellSeams.h"
 #include "lockstep/windows/IWorldWindows.h"
-#include "net/NetWorkManagerComponent.h"
 #include "platform/host/scene/ComponentRegistry.h"
 #include "services/common/GameCommon.h"
 #include "services/effects/EffectComponents.h"
+#include "ui/UIManagerComponent.h"
+#include "ui/UIWiring.h"
 
 namespace Corvane::Client {
 
@@ -25,8 +26,8 @@ class Procedure_LoginStandIn : public GameMain::ProcedureBase {
   void OnUpdate(GameMain::ProcedureOwner* fsm, float, float) override {
     if (!m_Begin) return;
     m_Begin = false;
-    // The lobby link's busy window: the managers exist once start-up is done.
-    NetWorkManagerComponent::Instance()->TcpNetWorkManager()->SetJuHuaWindow(m_Wiring.busy);
+    // The managers exist once start-up is done: the UI comes up behind its seams.
+    m_Wiring.InstallUI();
     if (m_Wiring.hotFix) m_Wiring.hotFix->Begin(*fsm);
   }
 
@@ -47,10 +48,13 @@ class Procedure_LoginStandIn : public GameMain::ProcedureBase {
 //                        the JSON-lines analytics of the persistent data folder
 //   login procedure      ShellSeams::enterLogin -> Procedure_LoginStandIn below
 //   hot-fix module       ShellSeams::hotFixSink (the worlds' events) -> HotFixStandIn
-//   in-match windows     ShellSeams::worldWindows -> none until the UI's windows land
+//   UI root              UIWiring::CreateUIRoot at the login step ("UI/UIRoot")
+//   in-match windows     ShellSeams::worldWindows -> UIWiring::WorldWindows()
 //   worlds' host         the client's presentation host (sound, effects, vibration)
-//   alert window         GameCommon::SetAlertWindow -> PrintingAlertWindow
-//   busy window          TcpNetWorkManager::SetJuHuaWindow -> PrintingBusyWindow (at login)
+//   alert window         GameCommon::SetAlertWindow -> PrintingAlertWindow during start-up,
+//                        AlertText_Window once the UI is up (UIWiring::Install)
+//   busy window          TcpNetWorkManager::SetJuHuaWindow -> the UI's JuHua window (UIWiring::Install)
+//   quality's UI manager QualityManager::SetUIManagerComponent -> the UI's (UIWiring::Install)
 //   loading window       ShellSeams::createLoadingWindow -> none (nothing loads through it yet)
 void ClientWiring::Wire(const GameRegistration& game, std::vector<std::filesystem::path> packagedFolders) {
   // The games' worlds and the components of their templates, and the shared effects'.
@@ -79,6 +83,20 @@ void ClientWiring::Wire(const GameRegistration& game, std::vector<std::filesyste
 
   // The shared alert window of the common operations.
   GameCommon::Instance().SetAlertWindow([this]() -> IAlertWindow* { return &alert; });
+}
+
+void ClientWiring::InstallUI() {
+  if (ui != nullptr) return;
+  ui = &UIWiring::CreateUIRoot();
+  UIWiring::Install(*ui, hotFix);
+  GameMain::ShellSeams::Current().worldWindows = &UIWiring::WorldWindows();
+}
+
+std::string ClientWiring::DumpWindows() const {
+  if (ui == nullptr) return Dump(alert);
+  std::string dump = ui->DumpWindows();
+  while (!dump.empty() && dump.back() == '\n') dump.pop_back();
+  return dump.empty() ? "windows: none" : "windows:\n" + dump;
 }
 
 void ClientWiring::Unwire() {

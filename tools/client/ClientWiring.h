@@ -14,12 +14,15 @@
 #include "tools/client/PackagedFiles.h"
 #include "tools/client/StandInWindows.h"
 
+namespace Corvane {
+class UIManagerComponent;
+}
+
 namespace Corvane::Client {
 
 struct ClientWiring {
   std::FILE* out = stdout;
   PrintingAlertWindow alert{stdout};
-  std::shared_ptr<PrintingBusyWindow> busy = std::make_shared<PrintingBusyWindow>();
   std::unique_ptr<PackagedFiles> packaged;
   HotFixStandIn* hotFix = nullptr;
   std::function<void(const std::string&)> onProcedure;
@@ -29,6 +32,13 @@ struct ClientWiring {
   void Wire(const GameRegistration& game, std::vector<std::filesystem::path> packagedFolders);
   // Back to nothing wired (the program's end).
   void Unwire();
+  // The UI root and the real windows behind the seams, once start-up made the
+  // managers (the login step).
+  void InstallUI();
+  // The visible windows in draw order (the alert stand-in's before the UI exists).
+  std::string DumpWindows() const;
+
+  UIManagerComponent* ui = nullptr;
 };
 
 }  // namespace Corvane::Client

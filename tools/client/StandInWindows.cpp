@@ -13,12 +13,8 @@ void PrintingAlertWindow::AlertCodeAct(int textId, int code) {
   AlertAct("text " + std::to_string(textId) + ", code " + std::to_string(code));
 }
 
-std::string Dump(const PrintingAlertWindow& alert, const PrintingBusyWindow& busy) {
-  std::string text = "windows:";
-  if (!alert.Shown().empty()) text += " AlertText_Window(\"" + alert.Shown().back() + "\")";
-  if (busy.IsOpen()) text += " JuHua_Window";
-  if (alert.Shown().empty() && !busy.IsOpen()) text += " none";
-  return text;
+std::string Dump(const PrintingAlertWindow& alert) {
+  return alert.Shown().empty() ? "windows: none" : "windows: AlertText_Window(\"" + alert.Shown().back() + "\")";
 }
 
 }  // namespace Corvane::Client

@@ -1,12 +1,10 @@
 #pragma once
-// Windows that print instead of showing, wired in the UI's place: the shared alert
-// window and the lobby link's busy window. Each keeps what it showed, and Dump()
-// lists what is open, as the road prints at every procedure change.
+// The alert window of start-up, before the UI exists: it prints what it shows and
+// keeps it, so a start-up failure is seen in the road's output.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "net/IJuHuaWindow.h"
 #include "services/common/IAlertWindow.h"
 
 namespace Corvane::Client {
@@ -24,17 +22,7 @@ class PrintingAlertWindow : public IAlertWindow {
   std::vector<std::string> m_Shown;
 };
 
-class PrintingBusyWindow : public IJuHuaWindow {
- public:
-  void Open() override { m_Open = true; }
-  void Close() override { m_Open = false; }
-  bool IsOpen() const override { return m_Open; }
-
- private:
-  bool m_Open = false;
-};
-
-// The open stand-in windows, one line.
-std::string Dump(const PrintingAlertWindow& alert, const PrintingBusyWindow& busy);
+// The stand-in's window, one line, until the UI is up.
+std::string Dump(const PrintingAlertWindow& alert);
 
 }  // namespace Corvane::Client
