@@ -4,6 +4,7 @@ namespace Corvane::Run {
 
 const std::vector<GameRun>& GameRuns() {
   static const std::vector<GameRun> runs = {
+      PellocRun(),
   };
   return runs;
 }

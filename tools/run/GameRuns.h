@@ -28,6 +28,8 @@ struct GameRun {
 // Every game, in the order of --help.
 const std::vector<GameRun>& GameRuns();
 
+GameRun PellocRun();
+
 int RunFrameworkDemo();
 
 }  // namespace Corvane::Run

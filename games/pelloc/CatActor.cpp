@@ -1,0 +1,129 @@
+#include "games/pelloc/CatActor.h"
+
+#include <string>
+
+#include "framework/CorvaneException.h"
+#include "games/pelloc/CatPlayer.h"
+#include "games/pelloc/World_Pelloc.h"
+#include "games/pelloc/World_PellocConstant.h"
+#include "lockstep/PresentSafely.h"
+#include "platform/host/physics/CircleCollider2D.h"
+#include "platform/host/present/ParticleSystem.h"
+#include "platform/host/scene/GameObjectTemplate.h"
+#include "services/resources/ResourcesManagerComponent.h"
+#include "services/scene/HostExtension.h"
+
+namespace Corvane {
+
+using FixMath::Fix64;
+using FixMath::FixQuaternion;
+using FixMath::FixVector3;
+
+bool CatActor::Init() {
+  auto tmpl = ResourcesManagerComponent::Instance()->ResourcesManagerMoudle()->LoadAssetById<Host::GameObjectTemplate>(
+      PellocAssets::Cat);
+  if (!tmpl) throw CorvaneException("Cat template " + std::to_string(PellocAssets::Cat) + " did not load");
+  World_Pelloc_Map* map = m_CatPlayer->World().World_Pelloc_MapNode();
+  Host::Transform* parent = map != nullptr && map->Go_MainScene() != nullptr ? &map->Go_MainScene()->GetTransform() : nullptr;
+  Host::GameObject& go = tmpl->Instantiate(parent);
+  go.SetName(std::string(World_PellocConstant::Str_CatPlayerName) + std::to_string(m_CatPlayer->Id()));
+  SetGo_Actor(&go);
+  m_V3_Speed = FixVector3::Zero();
+  m_V3_Acce_Speed = FixVector3::Zero();
+  m_Go_Ack2 = HostExtension::FindChild(go, "Part_Ack2_Buf");
+  m_Ptc_Clold = HostExtension::GetComponentInChildren<Host::ParticleSystem>(go, "Ack_Clold");
+  m_Ptc_Ack2 = HostExtension::GetComponentInChildren<Host::ParticleSystem>(go, "Part_Ack2_Buf_Alert");
+  m_Circle_C2d = go.GetComponent<Host::CircleCollider2D>();
+  if (m_Circle_C2d == nullptr) throw CorvaneException("Cat template has no circle collider");
+  m_Ack2Shown = false;
+  PlaceTransform();
+  return Actor::Init();
+}
+
+bool CatActor::Shut() {
+  m_Circle_C2d = nullptr;
+  m_Go_Ack2 = nullptr;
+  m_Ptc_Ack2 = nullptr;
+  m_Ptc_Clold = nullptr;
+  return Actor::Shut();
+}
+
+float CatActor::Radius() const { return m_Circle_C2d != nullptr ? m_Circle_C2d->Radius() : 0.5f; }
+
+FixVector3 CatActor::Facing() const { return (m_Rotation * FixVector3(0, -1, 0)).Normalized(); }
+
+void CatActor::SetRotation(const FixQuaternion& q) {
+  m_Rotation = q;
+  PlaceTransform();
+}
+
+void CatActor::RotateByTime(float seconds) {
+  // The product in single precision, as every client computes it.
+  const float degrees = seconds * static_cast<float>(m_Rot_Speed);
+  const FixQuaternion q = FixQuaternion::AngleAxis(Fix64::FromFloat(degrees), FixVector3(0, 0, 1));
+  m_Rotation = m_Rotation * q;
+  PlaceTransform();
+}
+
+void CatActor::MoveByTime(float seconds) {
+  const Fix64 s = Fix64::FromFloat(seconds);
+  m_V3_Speed = m_V3_Speed + (Facing() * Fix64(m_Accelerated_Speed)) * s;
+  CheckReachMaxSpeed(Fix64::One());
+  m_V3_Position = m_V3_Position + s * m_V3_Speed;
+  PlaceTransform();
+}
+
+void CatActor::StopByTime(float seconds) {
+  const Fix64 s = Fix64::FromFloat(seconds);
+  m_V3_Speed = m_V3_Speed - (m_V3_Speed.Normalized() * Fix64(m_SlowDown_Speed)) * s;
+  if (m_V3_Speed.Magnitude() <= Fix64(m_Stop_Speed)) m_V3_Speed = FixVector3::Zero();
+  m_V3_Position = m_V3_Position + s * m_V3_Speed;
+  PlaceTransform();
+}
+
+void CatActor::CheckReachMaxSpeed(Fix64 n) {
+  if (m_V3_Speed.Magnitude() >= Fix64(m_Max_Speed) * n) m_V3_Speed = m_V3_Speed.Normalized() * Fix64(m_Max_Speed);
+}
+
+void CatActor::SetSprintSpeed(int n) { m_V3_Speed = (Facing() * Fix64(m_Max_Speed)) * Fix64(n); }
+
+void CatActor::AddSpeed(Host::Vector3 impulse) {
+  m_V3_Speed = m_V3_Speed + FixVector3::FromFloat(impulse.x, impulse.y, impulse.z);
+  CheckReachMaxSpeed(Fix64(2));
+}
+
+void CatActor::SetV3_Position(float x, float y, float z) {
+  m_V3_Position = FixVector3::FromFloat(x, y, z);
+  if (Host::Transform* t = transform()) t->SetPosition(Host::Vector3(x, y, z));
+}
+
+void CatActor::Reset() {
+  m_V3_Speed = FixVector3::Zero();
+  m_V3_Acce_Speed = FixVector3::Zero();
+}
+
+void CatActor::SetAck2Active(bool active) {
+  m_Ack2Shown = active;
+  PresentSafely("Ack2", [&] {
+    if (active) {
+      if (m_Ptc_Ack2 != nullptr) {
+        HostExtension::SetActive(*m_Ptc_Ack2, true);
+        m_Ptc_Ack2->Play();
+      }
+      if (m_Go_Ack2 != nullptr) m_Go_Ack2->SetActive(true);
+    } else {
+      if (m_Ptc_Ack2 != nullptr) HostExtension::SetActive(*m_Ptc_Ack2, false);
+      if (m_Go_Ack2 != nullptr) m_Go_Ack2->SetActive(false);
+    }
+  });
+}
+
+void CatActor::PlaceTransform() {
+  Host::Transform* t = transform();
+  if (t == nullptr) return;
+  t->SetPosition(Host::Vector3(m_V3_Position.x.ToFloat(), m_V3_Position.y.ToFloat(), m_V3_Position.z.ToFloat()));
+  t->SetRotation(Host::Quaternion(m_Rotation.x.ToFloat(), m_Rotation.y.ToFloat(), m_Rotation.z.ToFloat(),
+                                  m_Rotation.w.ToFloat()));
+}
+
+}  // namespace Corvane

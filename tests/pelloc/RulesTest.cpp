@@ -1,0 +1,1 @@
+#include "tests/pelloc/support/PellocFixture.h"
