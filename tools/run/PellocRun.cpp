@@ -89,7 +89,6 @@ GamePlayer::TurnObserver PellocReport() {
       if (world->KillObs() != nullptr)
         if (CatPlayer* by = world->KillObs()->AttackerOf(cat)) seen->pusher[id] = by->Id();
       const ECatState st = cat->CatState();
-      if (getenv("PDBG") && id == kMainId && turn > 185 && turn < 330) std::printf("  dbg %u st %d life %d pos %.2f %.2f\n", turn, (int)st, (int)cat->Life(), cat->CatActor().V3_Position().x.ToDouble(), cat->CatActor().V3_Position().y.ToDouble());
       const auto old = seen->states.find(id);
       if (old != seen->states.end() && old->second != st) {
         if (st == ECatState::Dead) {

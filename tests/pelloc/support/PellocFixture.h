@@ -10,6 +10,7 @@
 #include "games/pelloc/CatActor.h"
 #include "games/pelloc/CatAttack.h"
 #include "games/pelloc/CatPlayer.h"
+#include "games/pelloc/Cat_AnimView.h"
 #include "games/pelloc/PellocComponents.h"
 #include "games/pelloc/Pelloc_RTime.h"
 #include "games/pelloc/World_Pelloc.h"
@@ -18,6 +19,7 @@
 #include "lockstep/CommandCommon.h"
 #include "lockstep/ECommand.h"
 #include "lockstep/EWold_State.h"
+#include "platform/host/physics/CircleCollider2D.h"
 #include "platform/host/scene/ComponentRegistry.h"
 #include "platform/host/scene/SceneGraph.h"
 #include "tests/lockstep/support/WindowDoubles.h"
@@ -100,6 +102,7 @@ class PellocFixture : public ::testing::Test {
   // Takes a cat out of the way (hidden, its collider out of the queries).
   void Hide(CatPlayer& cat) {
     cat.ChangeState(ECatState::InActive);
+    cat.CatActor().SetV3_Position(50.0f + cat.Id() % 7, 50.0f, 0.0f);
     Sync();
   }
 
