@@ -35,7 +35,7 @@ bool CatAIBase::IsToward(const FixVector3& target) const {
 
 bool CatAIBase::CheckDrop() {
   const CatActor& a = m_CatPlayer->CatActor();
-  Host::Transform* t = a.transform();
+  Host::Transform* t = a.Tf();
   if (t == nullptr) return false;
   const FixVector3 probe = a.V3_Position() + a.Facing() * Fix64(FoE);
   const int n = HostExtension::RaycastAll_NonAlloc(t->GetGameObject().Graph().Collisions().Queries(),

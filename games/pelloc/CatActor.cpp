@@ -28,6 +28,7 @@ bool CatActor::Init() {
   Host::GameObject& go = tmpl->Instantiate(parent);
   go.SetName(std::string(World_PellocConstant::Str_CatPlayerName) + std::to_string(m_CatPlayer->Id()));
   SetGo_Actor(&go);
+  m_Transform = &go.GetTransform();
   m_V3_Speed = FixVector3::Zero();
   m_V3_Acce_Speed = FixVector3::Zero();
   m_Go_Ack2 = HostExtension::FindChild(go, "Part_Ack2_Buf");
@@ -41,6 +42,7 @@ bool CatActor::Init() {
 }
 
 bool CatActor::Shut() {
+  m_Transform = nullptr;
   m_Circle_C2d = nullptr;
   m_Go_Ack2 = nullptr;
   m_Ptc_Ack2 = nullptr;
@@ -48,20 +50,32 @@ bool CatActor::Shut() {
   return Actor::Shut();
 }
 
-float CatActor::Radius() const { return m_Circle_C2d != nullptr ? m_Circle_C2d->Radius() : 0.5f; }
+bool CatActor::PlainParent() const {
+  const Host::Transform* parent = m_Transform != nullptr ? m_Transform->Parent() : nullptr;
+  if (parent == nullptr) return true;
+  const Host::Vector3 p = parent->LocalPosition(), s = parent->LocalScale();
+  const Host::Quaternion q = parent->LocalRotation();
+  return parent->Parent() == nullptr && p.x == 0.0f && p.y == 0.0f && p.z == 0.0f && s.x == 1.0f && s.y == 1.0f &&
+         s.z == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
+}
 
-FixVector3 CatActor::Facing() const { return (m_Rotation * FixVector3(0, -1, 0)).Normalized(); }
+float CatActor::Radius() const { return m_Circle_C2d != nullptr ? m_Circle_C2d->Radius() : 0.5f; }
 
 void CatActor::SetRotation(const FixQuaternion& q) {
   m_Rotation = q;
+  m_Facing = (m_Rotation * FixVector3(0, -1, 0)).Normalized();
   PlaceTransform();
 }
 
 void CatActor::RotateByTime(float seconds) {
   // The product in single precision, as every client computes it.
   const float degrees = seconds * static_cast<float>(m_Rot_Speed);
-  const FixQuaternion q = FixQuaternion::AngleAxis(Fix64::FromFloat(degrees), FixVector3(0, 0, 1));
-  m_Rotation = m_Rotation * q;
+  if (degrees != m_LastTurnDegrees) {
+    m_LastTurn = FixQuaternion::AngleAxis(Fix64::FromFloat(degrees), FixVector3(0, 0, 1));
+    m_LastTurnDegrees = degrees;
+  }
+  m_Rotation = m_Rotation * m_LastTurn;
+  m_Facing = (m_Rotation * FixVector3(0, -1, 0)).Normalized();
   PlaceTransform();
 }
 
@@ -94,7 +108,14 @@ void CatActor::AddSpeed(Host::Vector3 impulse) {
 
 void CatActor::SetV3_Position(float x, float y, float z) {
   m_V3_Position = FixVector3::FromFloat(x, y, z);
-  if (Host::Transform* t = transform()) t->SetPosition(Host::Vector3(x, y, z));
+  if (m_Transform == nullptr) return;
+  if (PlainParent()) {
+    m_Transform->SetLocalPosition(Host::Vector3(x, y, z));
+    m_PosF = Host::Vector3(x, y, z);
+    return;
+  }
+  m_Transform->SetPosition(Host::Vector3(x, y, z));
+  m_PosF = m_Transform->Position();
 }
 
 void CatActor::Reset() {
@@ -104,6 +125,7 @@ void CatActor::Reset() {
 
 void CatActor::SetAck2Active(bool active) {
   m_Ack2Shown = active;
+  if (!m_CatPlayer->World().Presenting()) return;
   PresentSafely("Ack2", [&] {
     if (active) {
       if (m_Ptc_Ack2 != nullptr) {
@@ -119,11 +141,21 @@ void CatActor::SetAck2Active(bool active) {
 }
 
 void CatActor::PlaceTransform() {
-  Host::Transform* t = transform();
+  Host::Transform* t = m_Transform;
   if (t == nullptr) return;
-  t->SetPosition(Host::Vector3(m_V3_Position.x.ToFloat(), m_V3_Position.y.ToFloat(), m_V3_Position.z.ToFloat()));
-  t->SetRotation(Host::Quaternion(m_Rotation.x.ToFloat(), m_Rotation.y.ToFloat(), m_Rotation.z.ToFloat(),
-                                  m_Rotation.w.ToFloat()));
+  const Host::Vector3 p(m_V3_Position.x.ToFloat(), m_V3_Position.y.ToFloat(), m_V3_Position.z.ToFloat());
+  m_RotF = Host::Quaternion(m_Rotation.x.ToFloat(), m_Rotation.y.ToFloat(), m_Rotation.z.ToFloat(),
+                            m_Rotation.w.ToFloat());
+  if (PlainParent()) {
+    // Under an unmoved root the local pose is the world pose.
+    t->SetLocalPosition(p);
+    t->SetLocalRotation(m_RotF);
+    m_PosF = p;
+    return;
+  }
+  t->SetPosition(p);
+  t->SetRotation(m_RotF);
+  m_PosF = t->Position();
 }
 
 }  // namespace Corvane

@@ -5,6 +5,7 @@
 #include "platform/fixmath/FixQuaternion.h"
 #include "platform/fixmath/FixVector3.h"
 #include "platform/host/math/Vector3.h"
+#include "platform/host/scene/Transform.h"
 
 namespace Host {
 class CircleCollider2D;
@@ -36,8 +37,16 @@ class CatActor : public Actor {
   void Reset();
   bool IsStop() const { return m_V3_Speed == FixMath::FixVector3::Zero(); }
   void SetAck2Active(bool active);
-  // Normalize(rotation x (0, -1, 0)).
-  FixMath::FixVector3 Facing() const;
+  // Normalize(rotation x (0, -1, 0)), kept with the rotation.
+  FixMath::FixVector3 Facing() const { return m_Facing; }
+  // Where the cat's transform stands, as the transform has it (kept with it, so the
+  // per-turn queries need not walk the scene's parents).
+  Host::Vector3 TransformPosition() const { return m_PosF; }
+  // The cat object's transform while the actor lives.
+  Host::Transform* Tf() const { return m_Transform; }
+  // The rotation the transform was given.
+  Host::Quaternion TransformRotation() const { return m_RotF; }
+  Host::GameObject* Go() const { return m_Transform != nullptr ? &m_Transform->GetGameObject() : nullptr; }
 
   const FixMath::FixVector3& V3_Position() const { return m_V3_Position; }
   const FixMath::FixQuaternion& Rotation() const { return m_Rotation; }
@@ -52,9 +61,12 @@ class CatActor : public Actor {
 
  private:
   void PlaceTransform();
+  // The parent is a root standing at the origin, unturned and unscaled.
+  bool PlainParent() const;
 
   FixMath::FixVector3 m_V3_Position;
   FixMath::FixQuaternion m_Rotation;
+  FixMath::FixVector3 m_Facing{0, -1, 0};
   FixMath::FixVector3 m_V3_Speed;
   FixMath::FixVector3 m_V3_Acce_Speed;
   int m_SlowDown_Speed = 30;
@@ -68,6 +80,12 @@ class CatActor : public Actor {
   Host::ParticleSystem* m_Ptc_Ack2 = nullptr;
   Host::ParticleSystem* m_Ptc_Clold = nullptr;
   bool m_Ack2Shown = false;
+  Host::Transform* m_Transform = nullptr;
+  Host::Vector3 m_PosF;
+  Host::Quaternion m_RotF;
+  // The turn of the last idle step: the steps are all alike.
+  float m_LastTurnDegrees = -1.0f;
+  FixMath::FixQuaternion m_LastTurn;
 };
 
 }  // namespace Corvane

@@ -78,9 +78,9 @@ bool CatAttack::CanAttack() const {
 }
 
 bool CatAttack::AttackTest() {
-  Host::Transform* t = m_CatPlayer->CatActor().transform();
+  Host::Transform* t = m_CatPlayer->CatActor().Tf();
   if (t == nullptr) return false;
-  const Host::Vector3 p = t->Position();
+  const Host::Vector3 p = m_CatPlayer->CatActor().TransformPosition();
   const int n = HostExtension::CircleCastAll_NonAlloc(t->GetGameObject().Graph().Collisions().Queries(), {p.x, p.y},
                                                       {0.0f, 0.0f}, m_Ack_Dist, m_Rh2ds_Hits,
                                                       m_CatPlayer->Mask_Player());
@@ -89,6 +89,7 @@ bool CatAttack::AttackTest() {
 
 void CatAttack::PlayAttackLooks(bool outBreak, bool arc) {
   World_Pelloc& world = m_CatPlayer->World();
+  if (!world.Presenting()) return;
   PresentSafely("Attack", [&] {
     if (arc) {
       if (Host::ParticleSystem* dust = m_CatPlayer->CatActor().Ptc_Clold()) {
@@ -124,16 +125,16 @@ void CatAttack::Attack() {
 
 void CatAttack::Attack_Scope() {
   CatActor& me = m_CatPlayer->CatActor();
-  Host::Transform* t = me.transform();
+  Host::Transform* t = me.Tf();
   if (t == nullptr) return;
-  const Host::Vector3 p = t->Position();
+  const Host::Vector3 p = me.TransformPosition();
   const auto& queries = t->GetGameObject().Graph().Collisions().Queries();
   int n = 0;
   if (m_EAttack == EAttackType::E_Attack_Circle) {
     n = HostExtension::CircleCastAll_NonAlloc(queries, {p.x, p.y}, {0.0f, 0.0f}, m_Ack_Dist, m_Rh2ds_Hits,
                                               m_CatPlayer->Mask_Player());
   } else {
-    const Host::Quaternion r = t->Rotation();
+    const Host::Quaternion r = me.TransformRotation();
     // The merged list holds at most its five places; hits beyond them are dropped.
     n = HostExtension::Raycast_Arc(queries, {p.x, p.y}, {0.0f, -1.0f}, m_Ack_Dist, m_Rh2ds_Hits_Cache, m_Rh2ds_Hits,
                                    m_CatPlayer->Mask_Player(), {r.x, r.y, r.z, r.w}, World_PellocConstant::Ack_Arc_Dg);
@@ -146,8 +147,8 @@ void CatAttack::Attack_Scope() {
     if (victim == nullptr || victim == m_CatPlayer || victim->CatState() == ECatState::Dead) continue;
     ++m_LastHitCount;
     const FixVector3 d = victim->CatActor().V3_Position() - me.V3_Position();
-    if (Host::Transform* vt = victim->CatActor().transform()) {
-      const Host::Vector3 a = t->Position(), b = vt->Position();
+    if (victim->CatActor().Tf() != nullptr) {
+      const Host::Vector3 a = p, b = victim->CatActor().TransformPosition();
       const Host::Vector3 mid((a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f, (a.z + b.z) / 2.0f);
       PresentSafely("PushEft", [&] { world.Host().PlayPtcEft(PellocAssets::PushEft, mid); });
     }

@@ -147,22 +147,26 @@ void CatPlayer::BeCollision(FixVector3 impulse) {
 }
 
 bool CatPlayer::IsOnGround() {
-  Host::Transform* t = m_CatActor->transform();
+  Host::Transform* t = m_CatActor->Tf();
   if (t == nullptr) return false;
-  const Host::Vector3 p = t->Position();
+  const Host::Vector3 p = m_CatActor->TransformPosition();
   const int n = HostExtension::CircleCastAll_NonAlloc(t->GetGameObject().Graph().Collisions().Queries(), {p.x, p.y},
                                                       {0.0f, 0.0f}, m_CatActor->Radius(), m_Rh2ds_Hits, m_Mask_Ground);
   return n > 0;
 }
 
 bool CatPlayer::CheckCollision() {
-  Host::Transform* t = m_CatActor->transform();
+  Host::Transform* t = m_CatActor->Tf();
   if (t == nullptr) return false;
-  const Host::Vector3 p = t->Position();
+  const Host::Vector3 p = m_CatActor->TransformPosition();
   const int n = HostExtension::CircleCastAll_NonAlloc(t->GetGameObject().Graph().Collisions().Queries(), {p.x, p.y},
                                                       {0.0f, 0.0f}, m_CatActor->Radius(), m_Rh2ds_Hits, m_Mask_Player);
+  return PushAway(n);
+}
+
+bool CatPlayer::PushAway(int hits) {
   bool pushed = false;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < hits; ++i) {
     const Physics2D::Collider2D* collider = m_Rh2ds_Hits[static_cast<std::size_t>(i)].collider;
     CatPlayer* other =
         collider != nullptr ? m_World_Pelloc->GetPyBySceneObject(collider->OwnerAs<Host::GameObject>()) : nullptr;
@@ -173,6 +177,35 @@ bool CatPlayer::CheckCollision() {
     pushed = true;
   }
   return pushed;
+}
+
+bool CatPlayer::GroundThenCollision() {
+  Host::Transform* t = m_CatActor->Tf();
+  if (t == nullptr) return false;
+  const Host::Vector3 p = m_CatActor->TransformPosition();
+  // One overlap query over both layers: overlaps sort by collider id, so each
+  // layer's hits come in the order a query of that layer alone gives them.
+  const int n = HostExtension::CircleCastAll_NonAlloc(t->GetGameObject().Graph().Collisions().Queries(), {p.x, p.y},
+                                                      {0.0f, 0.0f}, m_CatActor->Radius(), m_BothHits,
+                                                      m_Mask_Ground | m_Mask_Player);
+  if (n == static_cast<int>(m_BothHits.size())) {
+    // A full buffer may have cut hits: the two queries apart.
+    if (!IsOnGround()) return false;
+    CheckCollision();
+    return true;
+  }
+  bool ground = false;
+  int players = 0;
+  for (int i = 0; i < n; ++i) {
+    const Physics2D::RaycastHit2D& hit = m_BothHits[static_cast<std::size_t>(i)];
+    const int bit = 1 << hit.collider->Layer();
+    if ((bit & m_Mask_Ground) != 0) ground = true;
+    else if ((bit & m_Mask_Player) != 0 && players < static_cast<int>(m_Rh2ds_Hits.size()))
+      m_Rh2ds_Hits[static_cast<std::size_t>(players++)] = hit;
+  }
+  if (!ground) return false;
+  PushAway(players);
+  return true;
 }
 
 void CatPlayer::Set_EPhase(EPhase phase) {
@@ -245,23 +278,21 @@ void CatPlayer::StepState(float s) {
       if (m_CatActor->IsStop()) ChangeState(ECatState::Idle);
       break;
     case ECatState::Idle:
-      if (!IsOnGround()) {
+      // Not on the ground: death. The steps go on after a change of state, as the
+      // state machine has it: a push, then A held, takes the cat into Run at once.
+      if (!GroundThenCollision()) {
         m_CatAttack->Death();
         break;
       }
-      // The steps go on after a change of state, as the state machine has it: a
-      // push, then A held, takes the cat on into Run in the same update.
-      CheckCollision();
       m_CatActor->RotateByTime(s);
       if (m_WorldInput->Press_A()) ChangeState(ECatState::Run);
       if (m_WorldInput->Press_B()) m_CatAttack->Attack();
       break;
     case ECatState::Run:
-      if (!IsOnGround()) {
+      if (!GroundThenCollision()) {
         ChangeState(ECatState::LoseControl);
         break;
       }
-      CheckCollision();
       if (m_WorldInput->Press_A()) {
         m_CatActor->MoveByTime(s);
       } else {

@@ -101,6 +101,10 @@ class CatPlayer : public LockStepPlayer {
   void Enter(ECatState state);
   void Leave(ECatState state);
   void StepState(float seconds);
+  // Pushes away from the live cats among the first hits.
+  bool PushAway(int hits);
+  // The ground test, then (on the ground) the collision push; false off the ground.
+  bool GroundThenCollision();
 
   ECatState m_CatState = ECatState::InActive;
   ECatBrain m_CatBrain;
@@ -117,6 +121,7 @@ class CatPlayer : public LockStepPlayer {
   int m_Mask_Ground = 0;
   int m_Mask_Player = 0;
   HitArray m_Rh2ds_Hits{};
+  std::array<Physics2D::RaycastHit2D, 12> m_BothHits{};
 };
 
 }  // namespace Corvane

@@ -44,6 +44,7 @@ bool Cat_AnimView::Init() {
 }
 
 void Cat_AnimView::Play(std::string_view animation, bool loop) {
+  if (!m_CatPlayer->World().Presenting()) return;
   Host::SkeletonAnimation* skl = CatSkl();
   if (skl == nullptr || !skl->Valid()) return;
   PresentSafely("Cat animation", [&] { skl->State().SetAnimation(0, animation, loop); });
@@ -89,13 +90,16 @@ bool CatUIView::Init() {
 }
 
 void CatUIView::UpdateNamePt() {
+  // Only a shown label moves; showing it places it.
+  if (!m_LabelShown || m_CatPlayer->CatActor().Tf() == nullptr) return;
   Host::GameObject* label = m_Label.Get();
-  Host::Transform* t = m_CatPlayer->CatActor().transform();
-  if (label == nullptr || t == nullptr) return;
-  label->GetTransform().SetPosition(t->Position() + World_PellocConstant::Instance().V3_NameDist);
+  if (label == nullptr) return;
+  label->GetTransform().SetPosition(m_CatPlayer->CatActor().TransformPosition() +
+                                    World_PellocConstant::Instance().V3_NameDist);
 }
 
 void CatUIView::SetNameActive(bool active) {
+  m_LabelShown = active;
   if (Host::GameObject* label = m_Label.Get()) label->SetActive(active);
   UpdateNamePt();
 }

@@ -52,6 +52,7 @@ class CatUIView : public CNodeBehaviour {
   CatPlayer* m_CatPlayer;
   Host::Handle<Host::GameObject> m_Label;
   Host::TextMesh* m_TextName = nullptr;
+  bool m_LabelShown = false;
 };
 
 }  // namespace Corvane

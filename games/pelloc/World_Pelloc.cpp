@@ -61,11 +61,6 @@ bool World_Pelloc_Map::Shut() {
 Host::GameObject* World_Pelloc_Map::Map_Go() {
   if (m_Map_Go.Get() == nullptr && Go_MainScene() != nullptr) {
     Host::Transform* t = Go_MainScene()->GetTransform().Find("Map1/map");
-    if (t == nullptr) {
-      // The island copy sits under "GameScene" with its own root name.
-      for (Host::Transform* child : Go_MainScene()->GetTransform().Children())
-        if ((t = child->Find("Map1/map")) != nullptr) break;
-    }
     if (t != nullptr) m_Map_Go = Host::Handle<Host::GameObject>(&t->GetGameObject());
   }
   return m_Map_Go.Get();
@@ -272,7 +267,7 @@ CatPlayer* World_Pelloc::GetSGPlayer(int index) const {
 CatPlayer* World_Pelloc::GetPyBySceneObject(const Host::GameObject* object) const {
   if (object == nullptr) return nullptr;
   for (CatPlayer* cat : m_Ls_CatPlayer)
-    if (cat->CatActor().Go_Actor() == object) return cat;
+    if (cat->CatActor().Go() == object) return cat;
   return nullptr;
 }
 

@@ -102,6 +102,10 @@ class World_Pelloc : public WorldInstance<World_Pelloc> {
   void SetAI_UId(uint32_t id) { m_AI_UId = id; }
   // The open display, looked up and cached on first use.
   IPellocUI_Window* PellocUI();
+  // False for a world without a presentation host (tests, benchmarks): the cats'
+  // looks (animations, particles, animator triggers, the camera shake) are left
+  // alone, as its sounds and effects are.
+  bool Presenting() const { return &Host() != &IWorldHost::Silent(); }
   // Why the last load refused; empty after a good one.
   const std::string& LoadError() const { return m_LoadError; }
 
