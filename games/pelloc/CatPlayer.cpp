@@ -1,5 +1,6 @@
 #include "games/pelloc/CatPlayer.h"
 
+#include <charconv>
 #include <cstdint>
 
 #include "games/pelloc/CatAIBase.h"
@@ -144,6 +145,15 @@ void CatPlayer::BeAttack(float x, float y) {
 void CatPlayer::BeCollision(FixVector3 impulse) {
   m_CatActor->AddSpeed(Host::Vector3(impulse.x.ToFloat(), impulse.y.ToFloat(), impulse.z.ToFloat()));
   if (m_CatState != ECatState::LoseControl) ChangeState(ECatState::LoseControl);
+}
+
+uint32_t CatPlayer::GetPlayerId(std::string_view name) {
+  const std::string_view prefix = World_PellocConstant::Str_CatPlayerName;
+  if (name.substr(0, prefix.size()) != prefix) return 0;
+  uint32_t id = 0;
+  const std::string_view digits = name.substr(prefix.size());
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+  return error == std::errc() && end == digits.data() + digits.size() ? id : 0;
 }
 
 bool CatPlayer::IsOnGround() {

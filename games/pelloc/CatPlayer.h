@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "framework/RootBehaviour.h"
 #include "lockstep/LockStepPlayer.h"
@@ -79,6 +80,9 @@ class CatPlayer : public LockStepPlayer {
   }
   // Leaves the current state and enters the new one at once.
   void ChangeState(ECatState state);
+
+  // The id in a cat object's name ("CatPlayer" and the id); 0 for another name.
+  static uint32_t GetPlayerId(std::string_view name);
 
   ECatState CatState() const { return m_CatState; }
   ECatBrain CatBrain() const { return m_CatBrain; }

@@ -96,16 +96,17 @@ TEST_F(Attacks, TheArcPushesEachCatOnceAndAtMostFive) {
   EXPECT_LT(Cat(kOther).CatActor().V3_Speed().y.ToDouble(), -11.9) << "pushed along the facing with power 12";
   EXPECT_EQ(W().KillObs()->AttackerOf(&Cat(kOther)), &a);
 
-  // Six cats across the three rays: the merged list keeps five places.
+  // Six cats in a row along the facing: the merged list keeps its five places, the
+  // first of them the attacker's own collider, which the ray starts in.
+  for (CatPlayer* cat : W().Ls_CatPlayer()) Hide(*cat);
   a.Set_EPhase(EPhase::EPhase_OutBreak);
-  const uint32_t others[] = {kOther, 1003, 1004, 1005, 1006, 1007};
-  const float xs[] = {-0.45f, -0.2f, 0.0f, 0.2f, 0.45f, 0.1f};
-  const float ys[] = {0.3f, 0.1f, -0.2f, 0.1f, 0.3f, -0.6f};
-  for (int i = 0; i < 6; ++i) Place(Cat(others[i]), xs[i], ys[i]);
-  Place(a, 0.0f, 1.2f);
+  const uint32_t row[] = {kOther, 1003, 1004, 1005, 1006, 1007};
+  for (int i = 0; i < 6; ++i) Place(Cat(row[i]), 0.0f, 0.7f - 0.2f * static_cast<float>(i));
+  Place(a, 0.0f, 1.5f);
   a.CatAttack().Attack_Scope();
-  EXPECT_GE(a.CatAttack().LastHitCount(), 1);
-  EXPECT_LE(a.CatAttack().LastHitCount(), 5);
+  EXPECT_EQ(a.CatAttack().LastHitCount(), 4);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(Cat(row[i]).CatState(), i < 4 ? ECatState::LoseControl : ECatState::Idle) << "cat " << i;
 }
 
 TEST_F(Attacks, TheMouseOffTheIslandCreditsItsLastPusher) {

@@ -93,15 +93,13 @@ TEST_F(CatMotion, AHitInLoseControlReplacesTheVelocityWithoutAnotherEntry) {
   CatPlayer& cat = Cat(kMain);
   cat.BeAttack(3.0f, 0.0f);
   ASSERT_EQ(cat.CatState(), ECatState::LoseControl);
-  int entries = 0;
-  // The kill tracker hears of every leaving; a second entry would need a leaving first.
+  // Leaving the state clears the kill record: it stays, so the state was not left.
   W().KillObs()->AddObs(&Cat(kOther), &cat);
   cat.BeAttack(0.0f, -4.0f);
   EXPECT_EQ(cat.CatState(), ECatState::LoseControl);
-  EXPECT_EQ(W().KillObs()->AttackerOf(&cat), &Cat(kOther)) << "no leaving, so the record stays";
+  EXPECT_EQ(W().KillObs()->AttackerOf(&cat), &Cat(kOther));
   EXPECT_NEAR(cat.CatActor().V3_Speed().y.ToDouble(), -4.0, 1e-6);
-  EXPECT_NEAR(cat.CatActor().V3_Speed().x.ToDouble(), 0.0, 1e-9);
-  (void)entries;
+  EXPECT_EQ(cat.CatActor().V3_Speed().x.Raw(), 0);
 }
 
 TEST_F(CatMotion, PhasesSetReachPowerAndAura) {

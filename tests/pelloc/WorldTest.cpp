@@ -25,6 +25,9 @@ TEST_F(World, AMainAndAComputerPlayerMakeThreeCatsWithTheMouseLast) {
   EXPECT_EQ(cats[2]->GamePlayerData().name(), "Mouse");
   EXPECT_EQ(cats[0]->CatActor().Go_Actor()->Name(), "CatPlayer1001");
   EXPECT_EQ(cats[2]->CatActor().Go_Actor()->Name(), "CatPlayer500");
+  EXPECT_EQ(CatPlayer::GetPlayerId(cats[0]->CatActor().Go_Actor()->Name()), kMain);
+  EXPECT_EQ(CatPlayer::GetPlayerId("CatPlayerX"), 0u);
+  EXPECT_EQ(CatPlayer::GetPlayerId("Mouse500"), 0u);
   EXPECT_EQ(W().AI_UId(), 100u);
   EXPECT_EQ(World_Pelloc::Instance(), &W());
 }

@@ -98,7 +98,7 @@ GamePlayer::TurnObserver PellocReport() {
           else std::printf("turn %u: %s falls off the island\n", turn, Who(*cat));
           seen->pusher.erase(id);
         }
-        if (st == ECatState::Idle && old->second == ECatState::Dead) {
+        if (old->second == ECatState::Dead) {
           const auto& p = cat->CatActor().V3_Position();
           std::printf("turn %u: %s respawns at (%.2f, %.2f), %d lives\n", turn, Who(*cat), p.x.ToDouble(),
                       p.y.ToDouble(), static_cast<int>(cat->Life()));
