@@ -7,7 +7,9 @@
 #include "games/pelloc/World_Pelloc.h"
 #include "games/pelloc/World_PellocConstant.h"
 #include "lockstep/PresentSafely.h"
+#include "platform/host/engine/Engine.h"
 #include "platform/host/physics/CircleCollider2D.h"
+#include "platform/host/tween/TweenManager.h"
 #include "platform/host/present/ParticleSystem.h"
 #include "platform/host/scene/GameObjectTemplate.h"
 #include "services/resources/ResourcesManagerComponent.h"
@@ -42,6 +44,8 @@ bool CatActor::Init() {
 }
 
 bool CatActor::Shut() {
+  if (m_Tweener_Ack2 != 0) PresentSafely("Ack2", [&] { Host::Engine::Current().Tweens().Kill(m_Tweener_Ack2); });
+  m_Tweener_Ack2 = 0;
   m_Transform = nullptr;
   m_Circle_C2d = nullptr;
   m_Go_Ack2 = nullptr;
@@ -127,12 +131,24 @@ void CatActor::SetAck2Active(bool active) {
   m_Ack2Shown = active;
   if (!m_CatPlayer->World().Presenting()) return;
   PresentSafely("Ack2", [&] {
+    Host::TweenManager& tweens = Host::Engine::Current().Tweens();
+    if (m_Tweener_Ack2 != 0) tweens.Kill(m_Tweener_Ack2);
+    m_Tweener_Ack2 = 0;
     if (active) {
       if (m_Ptc_Ack2 != nullptr) {
         HostExtension::SetActive(*m_Ptc_Ack2, true);
         m_Ptc_Ack2->Play();
       }
-      if (m_Go_Ack2 != nullptr) m_Go_Ack2->SetActive(true);
+      // The aura itself follows the alert after half a second.
+      if (m_Go_Ack2 != nullptr) {
+        Host::Handle<Host::GameObject> aura(m_Go_Ack2);
+        Host::Sequence& seq = tweens.CreateSequence();
+        seq.AppendInterval(0.5f).AppendCallback([aura] {
+          if (Host::GameObject* go = aura.Get()) go->SetActive(true);
+        });
+        seq.SetTarget(m_Go_Ack2);
+        m_Tweener_Ack2 = seq.Id();
+      }
     } else {
       if (m_Ptc_Ack2 != nullptr) HostExtension::SetActive(*m_Ptc_Ack2, false);
       if (m_Go_Ack2 != nullptr) m_Go_Ack2->SetActive(false);

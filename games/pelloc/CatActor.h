@@ -1,6 +1,8 @@
 #pragma once
 // A cat's body: its fixed-point position, rotation about z and velocity, and the
 // scene object that shows it (with its collider, aura and dust).
+#include <cstdint>
+
 #include "lockstep/Actor.h"
 #include "platform/fixmath/FixQuaternion.h"
 #include "platform/fixmath/FixVector3.h"
@@ -80,6 +82,8 @@ class CatActor : public Actor {
   Host::ParticleSystem* m_Ptc_Ack2 = nullptr;
   Host::ParticleSystem* m_Ptc_Clold = nullptr;
   bool m_Ack2Shown = false;
+  // The aura's delayed switch-on, while it runs.
+  uint64_t m_Tweener_Ack2 = 0;
   Host::Transform* m_Transform = nullptr;
   Host::Vector3 m_PosF;
   Host::Quaternion m_RotF;

@@ -2,6 +2,10 @@
 // stop, collisions between cats, the phases and the ground test.
 #include "tests/pelloc/support/PellocFixture.h"
 
+#include "platform/host/engine/Engine.h"
+#include "platform/host/tween/TweenManager.h"
+#include "services/scene/HostExtension.h"
+
 namespace Corvane::Testing {
 namespace {
 
@@ -149,6 +153,30 @@ TEST_F(CatMotion, AuraKeysChangeOnlyTheLooks) {
   EXPECT_EQ(cat.Phase(), EPhase::EPhase_Normal);
   Key(cat, EC_KeyBoard_Down, 100.0f);
   EXPECT_FALSE(cat.CatActor().Ack2Shown());
+}
+
+}  // namespace
+}  // namespace Corvane::Testing
+
+namespace Corvane::Testing {
+namespace {
+
+TEST_F(CatMotion, TheAuraFollowsItsAlertAfterHalfASecond) {
+  IWorldHost shown;  // any host but the silent one shows the looks
+  W().SetHost(&shown);
+  CatPlayer& cat = Cat(kMain);
+  Host::GameObject* aura = HostExtension::FindChild(*cat.CatActor().Go_Actor(), "Part_Ack2_Buf");
+  ASSERT_NE(aura, nullptr);
+  EXPECT_FALSE(aura->ActiveSelf());
+  cat.Set_EPhase(EPhase::EPhase_OutBreak);
+  auto& tweens = Host::Engine::Current().Tweens();
+  tweens.Update(0.4f, 0.4f);
+  EXPECT_FALSE(aura->ActiveSelf());
+  tweens.Update(0.2f, 0.2f);
+  EXPECT_TRUE(aura->ActiveSelf());
+  cat.Set_EPhase(EPhase::EPhase_Normal);
+  EXPECT_FALSE(aura->ActiveSelf());
+  W().SetHost(nullptr);
 }
 
 }  // namespace
