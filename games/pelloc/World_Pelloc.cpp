@@ -284,7 +284,6 @@ void World_Pelloc::Update(float scaled, float /*unscaled*/) {
 }
 
 void World_Pelloc::GameStart_Finish_Act(const GameCommand& /*cmd*/) {
-  if (Wold_State() == EWold_State::E_GameOver) return;
   SetWold_State(EWold_State::E_InGaming);
 }
 
