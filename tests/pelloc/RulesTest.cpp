@@ -76,6 +76,7 @@ TEST_F(Rules, TimeRunningOutWithALastLifeIsATie) {
 
 TEST_F(Rules, TheDecisionPlaysTheClosingSequenceOnceAndReportsTheEnd) {
   Begin(TwoCats());
+  Turn(90);  // the opening sequence has played out
   Cat(kOther).Life().SetValue(0);
   Turn();
   ASSERT_EQ(W().Wold_State(), EWold_State::E_GameOver);
