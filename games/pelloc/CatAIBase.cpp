@@ -77,7 +77,8 @@ void CatAICat::Update(float /*seconds*/) {
         MoveCommand(kRelease);
         m_PyTarget = nullptr;
       }
-      if (m_CatPlayer->CatAttack().AttackTest() && m_CatPlayer->CatAttack().CanAttack()) {
+      // The cheap test first: the reach query changes nothing the match reads.
+      if (m_CatPlayer->CatAttack().CanAttack() && m_CatPlayer->CatAttack().AttackTest()) {
         m_CatPlayer->CatAttack().Attack();
         MoveCommand(kRelease);
         m_PyTarget = nullptr;
@@ -111,7 +112,7 @@ void CatAIMouse::RunStep(bool mayAttack) {
     MoveCommand(kRelease);
     m_HasTarget = false;
   }
-  if (mayAttack && m_CatPlayer->CatAttack().AttackTest() && m_CatPlayer->CatAttack().CanAttack()) {
+  if (mayAttack && m_CatPlayer->CatAttack().CanAttack() && m_CatPlayer->CatAttack().AttackTest()) {
     m_CatPlayer->CatAttack().Attack();
     MoveCommand(kRelease);
     m_HasTarget = false;
