@@ -97,6 +97,12 @@ class CatAttack : public CNodeBehaviour {
 // island gets the out-break phase.
 class KillObs : public CNodeBehaviour {
  public:
+  // A record of one push; the tracker keeps its own table.
+  struct KillObsItem {
+    CatPlayer* Ack = nullptr;
+    CatPlayer* BeAck = nullptr;
+  };
+
   bool Init() override;
   bool Shut() override;
   void AddObs(CatPlayer* attacker, CatPlayer* victim);

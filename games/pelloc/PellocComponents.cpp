@@ -131,6 +131,11 @@ void PellocComponents::Register(Host::ComponentRegistry& registry) {
   registry.Register<HaiDaoAnim>("HaiDaoAnim");
   registry.Register<JingyuAnim>("JingyuAnim");
   registry.Register<KuLouAnim>("KuLouAnim");
+  registry.Register<CatAckView>("CatAckView", [](CatAckView& v, const Host::JsonFields& f) {
+    f.AllowOnly({"Ack_Dist", "Ack_Dg"});
+    v.Ack_Dist = f.Float("Ack_Dist", 1.5f);
+    v.Ack_Dg = f.Float("Ack_Dg", 30.0f);
+  });
   registry.Register<RndMoveX>("RndMoveX", [](RndMoveX& m, const Host::JsonFields& f) {
     f.AllowOnly({"Move_X", "Time_Start", "Time_Rd"});
     m.Move_X = f.Float("Move_X", 0.5f);

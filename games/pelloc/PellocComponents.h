@@ -85,6 +85,14 @@ class KuLouAnim : public SkeletonAnim {
   bool m_Started = false;
 };
 
+// An editor aid showing a cat's reach; it does nothing in a match.
+class CatAckView : public Host::Component {
+ public:
+  float Ack_Dist = 1.5f;
+  float Ack_Dg = 30.0f;
+  std::unique_ptr<Host::Component> Clone() const override { return std::make_unique<CatAckView>(*this); }
+};
+
 // Drifts its object's x back and forth about where it started.
 class RndMoveX : public Host::Component {
  public:

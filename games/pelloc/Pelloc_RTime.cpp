@@ -84,4 +84,16 @@ void RLife::GameOver() {
   else Decide(*world, GameMain::Msg::EVictory, GameMain::Msg::EFailure);
 }
 
+void Pelloc_RKill::GameOver() {
+  m_IsTrigger = true;
+  if (m_World_Pelloc == nullptr) return;
+  for (int i = 0; i < 2; ++i) {
+    CatPlayer* cat = m_World_Pelloc->GetSGPlayer(i);
+    m_World_Pelloc->WorldGameOverNode().GetGameOverPlayerData(i).set_id(cat != nullptr ? cat->Id() : 0);
+  }
+  auto cmd = MessagePool::Instance().Fetch<GameCommand>();
+  cmd->Command_Type = EGameCommand_Type::EC_GameOver;
+  m_World_Pelloc->HandleGameCommand(*cmd);
+}
+
 }  // namespace Corvane

@@ -37,4 +37,16 @@ class RLife : public WoldRule {
   World_Pelloc* m_World_Pelloc = nullptr;
 };
 
+// A kill rule that no world builds: its game over names the first two players
+// without results.
+class Pelloc_RKill : public WoldRule {
+ public:
+  explicit Pelloc_RKill(World_Pelloc* world) : m_World_Pelloc(world) {}
+  void Update(float /*seconds*/) override {}
+  void GameOver();
+
+ private:
+  World_Pelloc* m_World_Pelloc;
+};
+
 }  // namespace Corvane

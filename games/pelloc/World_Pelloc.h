@@ -8,6 +8,7 @@
 
 #include "games/pelloc/CatPlayer.h"
 #include "games/pelloc/Game1MapData.h"
+#include "lockstep/MsgFilter.h"
 #include "lockstep/Wold_View.h"
 #include "lockstep/WorldInstance.h"
 #include "lockstep/World_Map.h"
@@ -62,6 +63,17 @@ class Pelloc_EftCache : public EftCache {
 class Wold_PellocView : public Wold_View {
  public:
   explicit Wold_PellocView(WorldBase* world) : Wold_View(world) {}
+};
+
+// A filter of the world's game commands that lets every command through; no world
+// builds one.
+class MF_InGame : public MF_LockStep {
+ public:
+  explicit MF_InGame(World_Pelloc* world) : m_World_Pelloc(world) {}
+  bool CheckFilter(void*, const GameCommand*, void*) override { return true; }
+
+ private:
+  World_Pelloc* m_World_Pelloc;
 };
 
 class World_Pelloc : public WorldInstance<World_Pelloc> {

@@ -119,3 +119,19 @@ TEST_F(Rules, TheDisplayShowsTheRemainingTime) {
 
 }  // namespace
 }  // namespace Corvane::Testing
+
+namespace Corvane::Testing {
+namespace {
+
+TEST_F(Rules, TheKillRuleNamesThePlayersWithoutResults) {
+  Begin(TwoCats());
+  Pelloc_RKill rule(&W());
+  rule.GameOver();
+  EXPECT_TRUE(rule.IsTrigger());
+  EXPECT_EQ(W().Wold_State(), EWold_State::E_GameOver);
+  EXPECT_EQ(IdOf(0), kMain);
+  EXPECT_EQ(IdOf(1), kOther);
+}
+
+}  // namespace
+}  // namespace Corvane::Testing
