@@ -7,6 +7,7 @@ const std::vector<GameRun>& GameRuns() {
       CowboyRun(),
       RiverCrossingRun(),
       PingPongRun(),
+      PellocRun(),
   };
   return runs;
 }

@@ -31,6 +31,7 @@ const std::vector<GameRun>& GameRuns();
 GameRun CowboyRun();
 GameRun RiverCrossingRun();
 GameRun PingPongRun();
+GameRun PellocRun();
 
 int RunFrameworkDemo();
 
