@@ -11,7 +11,6 @@
 #include "tools/match/MatchRun.h"
 #include "tools/run/GameRuns.h"
 
-using namespace Corvane::Pelloc;
 
 using namespace Determinism;
 

@@ -28,6 +28,8 @@
 
 namespace Corvane::Testing {
 
+using namespace Corvane::Pelloc;
+
 constexpr uint32_t kMain = 1001;
 constexpr uint32_t kOther = 1002;
 constexpr uint32_t kMouse = 500;
