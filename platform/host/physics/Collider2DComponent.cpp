@@ -9,14 +9,20 @@ namespace Host {
 using FixMath::Fix64;
 using FixMath::FixVector2;
 
-Physics2D::Pose2D Collider2DComponent::PoseOf(const Transform& transform) {
-  Vector3 p, s;
-  Quaternion q;
-  transform.WorldPose(p, q, s);
+namespace {
+Physics2D::Pose2D PoseFrom(Vector3 p, Quaternion q, Vector3 s) {
   // From the quaternion, not from Euler angles, which would take a libm arctangent.
   const FixMath::FixQuaternion rotation{Fix64::FromFloat(q.x), Fix64::FromFloat(q.y), Fix64::FromFloat(q.z),
                                         Fix64::FromFloat(q.w)};
   return Physics2D::Pose2D::FromQuaternion(FixVector2::FromFloat(p.x, p.y), rotation, FixVector2::FromFloat(s.x, s.y));
+}
+}  // namespace
+
+Physics2D::Pose2D Collider2DComponent::PoseOf(const Transform& transform) {
+  Vector3 p, s;
+  Quaternion q;
+  transform.WorldPose(p, q, s);
+  return PoseFrom(p, q, s);
 }
 
 void Collider2DComponent::SetOffset(Vector2 offset) {
@@ -36,6 +42,7 @@ void Collider2DComponent::Awake() {
 }
 
 void Collider2DComponent::OnEnable() {
+  m_Seen.valid = false;
   m_Collider->Place(PoseOf(GetTransform()));
   m_Collider->SetLayer(GetGameObject().Layer());
   m_Collider->SetActive(true);
@@ -49,8 +56,23 @@ void Collider2DComponent::OnDestroy() {
 }
 
 void Collider2DComponent::Follow() {
-  const Physics2D::Pose2D pose = PoseOf(GetTransform());
-  if (pose != m_Collider->Pose() || m_Collider->HasPendingPose()) m_Collider->SetPose(pose);
+  const Transform& transform = GetTransform();
+  // Most colliders stand still: when nothing up their chain moved since the last
+  // step, or the float pose came out the same, the pose is what the collider has.
+  if (!m_Seen.valid || transform.ChainStamp() > m_Seen.clock) {
+    Vector3 p, scale;
+    Quaternion q;
+    transform.WorldPose(p, q, scale);
+    if (!m_Seen.valid || p != m_Seen.position || q != m_Seen.rotation || scale != m_Seen.scale) {
+      const Physics2D::Pose2D pose = PoseFrom(p, q, scale);
+      if (pose != m_Collider->Pose() || m_Collider->HasPendingPose()) m_Collider->SetPose(pose);
+      m_Seen.position = p;
+      m_Seen.rotation = q;
+      m_Seen.scale = scale;
+      m_Seen.valid = true;
+    }
+  }
+  m_Seen.clock = GetGameObject().Graph().TransformClock();
   const int layer = GetGameObject().Layer();
   if (layer != m_Collider->Layer()) m_Collider->SetLayer(layer);
 }

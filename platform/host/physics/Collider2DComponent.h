@@ -11,7 +11,11 @@
 //
 // Host floats become fixed point by the float rule (times 2^32 in single precision,
 // truncated), so every client gets the same bits.
+#include <cstdint>
+
+#include "platform/host/math/Quaternion.h"
 #include "platform/host/math/Vector2.h"
+#include "platform/host/math/Vector3.h"
 #include "platform/host/scene/Component.h"
 #include "platform/physics2d/PhysicsScene2D.h"
 
@@ -59,6 +63,15 @@ class Collider2DComponent : public Component {
 
   Vector2 m_Offset;
   Physics2D::Collider2D* m_Collider = nullptr;
+  // The object's float pose the collider last took in a step and the graph's
+  // transform clock then; invalid after the collider was placed otherwise (enabling).
+  struct SeenPose {
+    bool valid = false;
+    uint64_t clock = 0;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  } m_Seen;
 };
 
 }  // namespace Host

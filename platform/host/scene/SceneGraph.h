@@ -54,6 +54,10 @@ class SceneGraph {
   // The live virtual cameras of this graph's objects.
   VirtualCameraSet& Cameras() { return m_Cameras; }
   const VirtualCameraSet& Cameras() const { return m_Cameras; }
+  // The clock of transform changes: each change of a local pose or parent takes the
+  // next value, so a reader can tell whether anything moved since it last looked.
+  uint64_t TransformClock() const { return m_TransformClock; }
+  uint64_t NextTransformStamp() { return ++m_TransformClock; }
   // The cameras that are active and enabled, in creation order.
   const std::vector<Camera*>& LiveCameras() const { return m_LiveCameras; }
   // The collision scene of this graph's colliders.
@@ -164,6 +168,7 @@ class SceneGraph {
   VirtualCameraSet m_Cameras;
   friend class Camera;
   std::vector<Camera*> m_LiveCameras;
+  uint64_t m_TransformClock = 0;
   // Likewise: colliders leave it from their destroy hooks.
   CollisionScene m_Collisions;
   std::vector<std::unique_ptr<GameObject>> m_Objects;

@@ -14,8 +14,17 @@ Vector3 Transform::Position() const {
   return m_Parent != nullptr ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
 }
 
+void Transform::Touch() { m_Stamp = m_GameObject.Graph().NextTransformStamp(); }
+
+uint64_t Transform::ChainStamp() const {
+  uint64_t newest = m_Stamp;
+  for (const Transform* t = m_Parent; t != nullptr; t = t->m_Parent) newest = newest > t->m_Stamp ? newest : t->m_Stamp;
+  return newest;
+}
+
 void Transform::SetPosition(Vector3 world) {
   m_LocalPosition = m_Parent != nullptr ? m_Parent->InverseTransformPoint(world) : world;
+  Touch();
 }
 
 Quaternion Transform::Rotation() const {
@@ -24,6 +33,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
   m_LocalRotation = m_Parent != nullptr ? m_Parent->Rotation().Inverse() * world : world;
+  Touch();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -90,6 +100,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(rotation);
     m_LocalScale = Vector3::InverseScale(scale, parent != nullptr ? parent->LossyScale() : Vector3::One());
   }
+  Touch();
   graph.RefreshTree(m_GameObject);
 }
 

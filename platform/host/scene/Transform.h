@@ -3,6 +3,7 @@
 // place in the hierarchy: parent and ordered children. Every scene object has
 // exactly one, owned by the object.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,13 +24,22 @@ class Transform {
 
   // Local pose, relative to the parent (or the world for a root).
   Vector3 LocalPosition() const { return m_LocalPosition; }
-  void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+  void SetLocalPosition(Vector3 p) {
+    m_LocalPosition = p;
+    Touch();
+  }
   Quaternion LocalRotation() const { return m_LocalRotation; }
-  void SetLocalRotation(Quaternion q) { m_LocalRotation = q; }
+  void SetLocalRotation(Quaternion q) {
+    m_LocalRotation = q;
+    Touch();
+  }
   Vector3 LocalEulerAngles() const { return m_LocalRotation.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 deg) { m_LocalRotation = Quaternion::Euler(deg); }
+  void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
   Vector3 LocalScale() const { return m_LocalScale; }
-  void SetLocalScale(Vector3 s) { m_LocalScale = s; }
+  void SetLocalScale(Vector3 s) {
+    m_LocalScale = s;
+    Touch();
+  }
 
   // World pose, through every parent.
   Vector3 Position() const;
@@ -42,6 +52,12 @@ class Transform {
   // Position, Rotation and LossyScale in one walk up the chain, with the same
   // operations in the same order, so the same bits.
   void WorldPose(Vector3& position, Quaternion& rotation, Vector3& lossyScale) const;
+
+  // The graph's transform clock when this transform's local pose or parent last
+  // changed, and the newest such stamp up the chain: nothing in the chain moved since
+  // any clock value at or above ChainStamp().
+  uint64_t Stamp() const { return m_Stamp; }
+  uint64_t ChainStamp() const;
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
@@ -74,12 +90,15 @@ class Transform {
   friend class SceneGraph;
   friend class GameObject;
 
+  void Touch();
+
   GameObject& m_GameObject;
   Transform* m_Parent = nullptr;
   std::vector<Transform*> m_Children;
   Vector3 m_LocalPosition;
   Quaternion m_LocalRotation;
   Vector3 m_LocalScale = Vector3::One();
+  uint64_t m_Stamp = 0;
 };
 
 }  // namespace Host
