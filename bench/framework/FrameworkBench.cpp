@@ -213,6 +213,12 @@ int main(int argc, char** argv) {
     PrintRatio(reporter, label.c_str(), std::string("BM_EventMsgPool_Fire/") + n,
                std::string("BM_DelegateLoop/") + n);
   }
+  // The floor of any dispatch through type-erased delegates: the same listeners
+  // called through their delegates in a plain loop, against direct calls.
+  for (const char* n : {"1", "4", "16"}) {
+    const std::string label = std::string("loop over the delegates / direct calls, ") + n + " listeners";
+    PrintRatio(reporter, label.c_str(), std::string("BM_DelegateLoop/") + n, std::string("BM_DirectCalls/") + n);
+  }
   for (const char* type : {"Envelope", "Plain"}) {
     for (const char* threads : {"1", "3", "8"}) {
       const std::string label = std::string("new+delete / pool fetch+recycle, ") + type + ", " + threads + " thread(s)";
