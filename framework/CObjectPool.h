@@ -11,6 +11,7 @@
 // The lock is held only for the stack operations: objects are made and destroyed
 // outside it, so their constructors and destructors may use the pool.
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <deque>
@@ -48,19 +49,36 @@ class CObjectPool {
   template <class T2 = T>
   using Handle = std::unique_ptr<T2, Recycler>;
 
-  explicit CObjectPool(int32_t capacity) : Capacity(capacity) {}
+  explicit CObjectPool(int32_t capacity) : Capacity(capacity), m_Id(s_NextId.fetch_add(1) + 1) {}
   // Free objects may hold handles of this pool; they are dropped round by round until
-  // none is recycled back.
+  // none is recycled back. The threads' caches give their objects up first; from
+  // then on this pool only uses its shared stacks.
   ~CObjectPool() {
+    m_Dying = true;
+    if (t_Last.id == m_Id) t_Last = {};
+    std::vector<std::shared_ptr<ThreadCache>> caches;
+    {
+      std::lock_guard guard(m_CachesLock);
+      caches.swap(m_Caches);
+    }
+    std::vector<std::unique_ptr<T>> dying;
+    for (auto& cache : caches) {
+      std::lock_guard gate(cache->gate);
+      cache->pool = nullptr;
+      for (Slot& slot : cache->slots) TakeAll(slot, dying);
+    }
+    dying.clear();
     for (;;) {
-      std::vector<std::unique_ptr<T>> dying;
       {
         std::lock_guard guard(m_Lock);
-        for (Stack& stack : m_Stacks)
-          for (auto& obj : stack) dying.push_back(std::move(obj));
-        for (Stack& stack : m_Stacks) stack.clear();
+        for (Shared& stack : m_Stacks) {
+          for (auto& obj : stack.items) dying.push_back(std::move(obj));
+          stack.items.clear();
+          stack.Sync();
+        }
       }
       if (dying.empty()) return;
+      dying.clear();
     }
   }
   CObjectPool(const CObjectPool&) = delete;
@@ -81,6 +99,7 @@ class CObjectPool {
     return Handle<T2>(new T2(), Recycler{this});
   }
 
+  // The free objects of T2 this thread can fetch: its own cache and the shared stack.
   template <class T2>
   int32_t GetPoolCount() {
     return Count(typeid(T2));
@@ -92,11 +111,9 @@ class CObjectPool {
     while (Count(type.Type()) < Capacity) {
       std::unique_ptr<T> obj = type.CreateAs<T>();
       if (!obj) throw CorvaneException("Can not create class '" + type.FullName() + "'.");
-      std::lock_guard guard(m_Lock);
-      Stack& stack = StackOf(type.Type());
       // Another thread may have filled the stack meanwhile; the object is then
-      // dropped, after the guard has released the lock.
-      if (static_cast<int32_t>(stack.size()) < Capacity) stack.push_back(std::move(obj));
+      // dropped here, outside the lock.
+      Keep(type.Type(), std::move(obj), Capacity - 1);
     }
   }
   template <class T2>
@@ -110,17 +127,11 @@ class CObjectPool {
     if (!obj) return;
     const T& ref = *obj;
     const std::type_info& type = typeid(ref);
-    {
-      std::lock_guard guard(m_Lock);
-      Stack& stack = StackOf(type);
-      assert(std::find(stack.begin(), stack.end(), obj) == stack.end() &&
-             "object recycled twice");
-      if (static_cast<int32_t>(stack.size()) <= Capacity) {
-        stack.push_back(std::move(obj));
-        return;
-      }
+    if (KeepLocal(type, obj.get(), Capacity)) [[likely]] {
+      obj.release();
+      return;
     }
-    // Full: the object is destroyed here, outside the lock.
+    Keep(type, std::move(obj), Capacity);
   }
   template <class T2>
   void Recycle(Handle<T2>&& obj) {
@@ -137,27 +148,41 @@ class CObjectPool {
   }
 
   // Debug builds: a description of the first broken invariant of the free stacks
-  // (more than Capacity + 1 objects in one, an object filed under another class or
-  // held twice, a stack the look-ups do not reach), or empty when all hold.
-  // Release builds check nothing.
+  // as this thread sees them (more than Capacity + 1 objects of one class, an object
+  // filed under another class or held twice, a stack the look-ups do not reach), or
+  // empty when all hold. Release builds check nothing.
   std::string Validate() const {
 #ifndef NDEBUG
+    const ThreadCache* cache = (t_Last.id == m_Id) ? t_Last.cache : nullptr;
     std::lock_guard guard(m_Lock);
     const std::size_t limit = static_cast<std::size_t>(std::max<int32_t>(Capacity, 0)) + 1;
     std::vector<const T*> held;
-    for (const Stack& stack : m_Stacks) {
-      if (stack.size() > limit) return "a stack holds more than Capacity + 1 objects";
+    for (const Shared& stack : m_Stacks) {
+      std::size_t seen = stack.items.size();
+      if (cache)
+        for (const Slot& slot : cache->slots)
+          if (slot.shared == &stack) seen += static_cast<std::size_t>(slot.Count());
+      if (seen > limit) return "a stack holds more than Capacity + 1 objects";
       if (std::none_of(m_Dict.begin(), m_Dict.end(), [&](const auto& entry) { return entry.second == &stack; }))
         return "a stack that no class maps to";
-      for (const auto& obj : stack) {
+      for (const auto& obj : stack.items) {
         if (!obj) return "a null object in a stack";
         held.push_back(obj.get());
+      }
+    }
+    if (cache) {
+      for (const Slot& slot : cache->slots) {
+        for (int32_t i = 0; i < slot.Count(); ++i) {
+          const T& ref = *slot.items[i];
+          if (typeid(ref) != *slot.type) return "an object filed under another class";
+          held.push_back(slot.items[i]);
+        }
       }
     }
     std::sort(held.begin(), held.end());
     if (std::adjacent_find(held.begin(), held.end()) != held.end()) return "an object free twice";
     for (const auto& [type, stack] : m_Dict)
-      for (const auto& obj : *stack) {
+      for (const auto& obj : stack->items) {
         const T& ref = *obj;
         if (typeid(ref) != *type) return "an object filed under another class";
       }
@@ -173,12 +198,267 @@ class CObjectPool {
   const int32_t Capacity;
 
  private:
-  using Stack = std::vector<std::unique_ptr<T>>;
+  // One class's shared free objects, oldest first; the size is mirrored in an atomic
+  // so a thread's cache can check the capacity rule without the lock.
+  struct Shared {
+    std::vector<std::unique_ptr<T>> items;
+    std::atomic<int32_t> size{0};
+    void Sync() noexcept { size.store(static_cast<int32_t>(items.size()), std::memory_order_relaxed); }
+  };
+  using Stack = Shared;
   struct CacheSlot {
     const std::type_info* type = nullptr;
     Stack* stack = nullptr;
   };
   static constexpr std::size_t kCacheSize = 16;
+
+  // Each thread keeps a few free objects of each class it uses in a cache of its
+  // own, so a fetch and a recycle on one thread take no lock and touch no shared
+  // line. A thread's cache sits on top of the shared stack: for that thread the two
+  // together are one stack, newest in the cache, and the capacity rule counts both.
+  // A full cache moves its older half to the shared stack, an empty one takes the
+  // newest objects back from it, so objects still travel between threads.
+  static constexpr int32_t kLocal = 8;
+  static constexpr std::size_t kSlots = 32;
+  struct Slot {
+    const std::type_info* type = nullptr;
+    Shared* shared = nullptr;
+    // Written only by the owning thread; an ending thread reads it to keep the
+    // capacity rule across caches.
+    std::atomic<int32_t> count{0};
+    T* items[kLocal];  // oldest first
+    int32_t Count() const noexcept { return count.load(std::memory_order_relaxed); }
+    void SetCount(int32_t n) noexcept { count.store(n, std::memory_order_relaxed); }
+  };
+  struct ThreadCache {
+    // Held only when the thread ends or the pool goes: whichever comes first hands
+    // the objects over and cuts the link.
+    std::mutex gate;
+    CObjectPool* pool = nullptr;
+    Slot slots[kSlots];
+  };
+  // The caches of one thread, one per pool it used; at the thread's end their
+  // objects go to the shared stacks (or are dropped beyond the capacity).
+  struct ThreadCaches {
+    std::vector<std::pair<uint64_t, std::shared_ptr<ThreadCache>>> list;
+    ~ThreadCaches() {
+      t_Exited = true;
+      t_Last = {};
+      for (auto& entry : list) {
+        std::vector<std::unique_ptr<T>> dropped;
+        {
+          std::lock_guard gate(entry.second->gate);
+          if (CObjectPool* pool = entry.second->pool) pool->Absorb(*entry.second, dropped);
+        }
+      }
+    }
+  };
+  // The pool this thread used last and its cache: the fast path's only look-up.
+  struct Last {
+    uint64_t id = 0;
+    ThreadCache* cache = nullptr;
+  };
+  static inline std::atomic<uint64_t> s_NextId{0};
+  static inline thread_local Last t_Last{};
+  static inline thread_local bool t_Exited = false;
+  static inline thread_local ThreadCaches t_Caches;
+
+  static std::size_t SlotIndex(const std::type_info& type) noexcept {
+    return (reinterpret_cast<std::uintptr_t>(&type) >> 4) & (kSlots - 1);
+  }
+
+  // This thread's slot for the class, or null when the thread has no cache for this
+  // pool (the pool is going, the thread is ending, or the cache is full of classes).
+  Slot* LocalSlot(const std::type_info& type) {
+    ThreadCache* cache = (t_Last.id == m_Id) ? t_Last.cache : LocalCache();
+    if (!cache) [[unlikely]] return nullptr;
+    Slot& slot = cache->slots[SlotIndex(type)];
+    if (slot.type == &type) [[likely]] return &slot;
+    return BindSlot(*cache, type);
+  }
+
+  [[gnu::noinline]] ThreadCache* LocalCache() {
+    if (m_Dying || t_Exited) return nullptr;
+    auto& list = t_Caches.list;
+    for (auto& [id, cache] : list) {
+      if (id == m_Id) {
+        t_Last = {id, cache.get()};
+        return cache.get();
+      }
+    }
+    // Caches of pools that are gone are forgotten here.
+    std::erase_if(list, [](auto& entry) {
+      std::lock_guard gate(entry.second->gate);
+      return entry.second->pool == nullptr;
+    });
+    auto cache = std::make_shared<ThreadCache>();
+    cache->pool = this;
+    {
+      std::lock_guard guard(m_CachesLock);
+      m_Caches.push_back(cache);
+    }
+    list.emplace_back(m_Id, cache);
+    t_Last = {m_Id, cache.get()};
+    return cache.get();
+  }
+
+  [[gnu::noinline]] Slot* BindSlot(ThreadCache& cache, const std::type_info& type) {
+    const std::size_t first = SlotIndex(type);
+    for (std::size_t i = 0; i < kSlots; ++i) {
+      Slot& slot = cache.slots[(first + i) & (kSlots - 1)];
+      if (slot.type == &type) return &slot;
+      if (slot.type == nullptr) {
+        std::lock_guard guard(m_Lock);
+        slot.shared = &StackOf(type);
+        slot.type = &type;
+        return &slot;
+      }
+    }
+    return nullptr;
+  }
+
+  // The recycle fast path: true when obj went into this thread's cache, with room
+  // there and within the limit; it takes no lock and calls nothing.
+  [[gnu::always_inline]] bool KeepLocal(const std::type_info& type, T* obj, int32_t limit) {
+    if (t_Last.id != m_Id) [[unlikely]] return false;
+    Slot& slot = t_Last.cache->slots[SlotIndex(type)];
+    if (slot.type != &type) [[unlikely]] return false;
+    assert(!Holds(slot, obj) && "object recycled twice");
+    const int32_t n = slot.Count();
+    if (n >= kLocal || n + slot.shared->size.load(std::memory_order_relaxed) > limit) [[unlikely]] return false;
+    slot.items[n] = obj;
+    slot.SetCount(n + 1);
+    return true;
+  }
+
+  // Files obj while the free objects this thread sees of its class number at most
+  // limit; otherwise it is destroyed, after every lock and cache is left consistent.
+  [[gnu::noinline]] void Keep(const std::type_info& type, std::unique_ptr<T> obj, int32_t limit) {
+    Slot* slot = LocalSlot(type);
+    if (!slot) [[unlikely]] {
+      KeepShared(type, std::move(obj), limit);
+      return;
+    }
+    assert(!Holds(*slot, obj.get()) && "object recycled twice");
+    const int32_t n = slot->Count();
+    if (n < kLocal && n + slot->shared->size.load(std::memory_order_relaxed) <= limit) [[likely]] {
+      slot->items[n] = obj.release();
+      slot->SetCount(n + 1);
+      return;
+    }
+    KeepSlow(*slot, std::move(obj), limit);
+  }
+
+  [[gnu::noinline]] void KeepSlow(Slot& slot, std::unique_ptr<T> obj, int32_t limit) {
+    {
+      std::lock_guard guard(m_Lock);
+      Shared& shared = *slot.shared;
+      int32_t n = slot.Count();
+      if (n + static_cast<int32_t>(shared.items.size()) > limit) {
+        shared.Sync();
+        // Full: the object is destroyed below, outside the lock.
+      } else {
+        if (n == kLocal) {
+          constexpr int32_t half = kLocal / 2;
+          for (int32_t i = 0; i < half; ++i) shared.items.emplace_back(slot.items[i]);
+          std::copy(slot.items + half, slot.items + kLocal, slot.items);
+          n -= half;
+          shared.Sync();
+        }
+        slot.items[n] = obj.release();
+        slot.SetCount(n + 1);
+        return;
+      }
+    }
+  }
+
+  void KeepShared(const std::type_info& type, std::unique_ptr<T> obj, int32_t limit) {
+    std::lock_guard guard(m_Lock);
+    Stack& stack = StackOf(type);
+    assert(std::find(stack.items.begin(), stack.items.end(), obj) == stack.items.end() &&
+           "object recycled twice");
+    if (static_cast<int32_t>(stack.items.size()) <= limit) {
+      stack.items.push_back(std::move(obj));
+      stack.Sync();
+      return;
+    }
+  }
+
+  bool Holds(const Slot& slot, const T* obj) const {
+    if (std::find(slot.items, slot.items + slot.Count(), obj) != slot.items + slot.Count()) return true;
+    std::lock_guard guard(m_Lock);
+    for (const auto& held : slot.shared->items)
+      if (held.get() == obj) return true;
+    return false;
+  }
+
+  // The newest free object of the class, or null when none is free for this thread.
+  T* TakeNewest(const std::type_info& type) {
+    if (Slot* slot = LocalSlot(type)) [[likely]] {
+      if (const int32_t n = slot->Count(); n > 0) [[likely]] {
+        slot->SetCount(n - 1);
+        return slot->items[n - 1];
+      }
+      return Refill(*slot);
+    }
+    std::lock_guard guard(m_Lock);
+    Stack& stack = StackOf(type);
+    if (stack.items.empty()) return nullptr;
+    T* obj = stack.items.back().release();
+    stack.items.pop_back();
+    stack.Sync();
+    return obj;
+  }
+
+  // Moves the newest half-cache of shared objects into the empty cache, keeping
+  // their order, and hands out the newest.
+  [[gnu::noinline]] T* Refill(Slot& slot) {
+    if (slot.shared->size.load(std::memory_order_relaxed) == 0) return nullptr;
+    std::lock_guard guard(m_Lock);
+    auto& items = slot.shared->items;
+    const int32_t take = std::min<int32_t>(static_cast<int32_t>(items.size()), kLocal / 2);
+    if (take == 0) return nullptr;
+    for (int32_t i = 0; i < take; ++i) slot.items[i] = items[items.size() - take + i].release();
+    items.resize(items.size() - take);
+    slot.shared->Sync();
+    slot.SetCount(take - 1);
+    return slot.items[take - 1];
+  }
+
+  void TakeAll(Slot& slot, std::vector<std::unique_ptr<T>>& into) {
+    for (int32_t i = 0; i < slot.Count(); ++i) into.emplace_back(slot.items[i]);
+    slot.SetCount(0);
+  }
+
+  // An ending thread's cache: its objects go to the shared stacks while the free
+  // objects of their class, counted over the shared stack and every other thread's
+  // cache, number Capacity or fewer; the rest are handed back to be dropped.
+  void Absorb(ThreadCache& cache, std::vector<std::unique_ptr<T>>& dropped) {
+    std::lock_guard caches(m_CachesLock);
+    {
+      std::lock_guard guard(m_Lock);
+      for (Slot& slot : cache.slots) {
+        if (!slot.shared) continue;
+        int32_t free = static_cast<int32_t>(slot.shared->items.size());
+        for (const auto& other : m_Caches)
+          if (other.get() != &cache)
+            for (const Slot& theirs : other->slots)
+              if (theirs.shared == slot.shared) free += theirs.Count();
+        for (int32_t i = 0; i < slot.Count(); ++i) {
+          if (free <= Capacity) {
+            slot.shared->items.emplace_back(slot.items[i]);
+            ++free;
+          } else {
+            dropped.emplace_back(slot.items[i]);
+          }
+        }
+        slot.SetCount(0);
+        slot.shared->Sync();
+      }
+    }
+    cache.pool = nullptr;
+    std::erase_if(m_Caches, [&](const auto& held) { return held.get() == &cache; });
+  }
 
   // Looked up by the address of the class's type_info, which is one object per
   // class in a program; a second address for a class already known (possible across
@@ -208,33 +488,28 @@ class CObjectPool {
     }
     Stack& stack = m_Stacks.emplace_back();
     // Room for the Capacity + 1 objects that may stay, so recycling never allocates.
-    stack.reserve(static_cast<std::size_t>(std::max<int32_t>(Capacity, 0)) + 1);
+    stack.items.reserve(static_cast<std::size_t>(std::max<int32_t>(Capacity, 0)) + 1);
     m_Dict.emplace(&type, &stack);
     return stack;
   }
 
   int32_t Count(const std::type_info& type) {
+    Slot* slot = LocalSlot(type);
     std::lock_guard guard(m_Lock);
-    return static_cast<int32_t>(StackOf(type).size());
+    if (slot) return slot->Count() + static_cast<int32_t>(slot->shared->items.size());
+    return static_cast<int32_t>(StackOf(type).items.size());
   }
-
-  // The newest free object of the class, or null when its stack is empty.
-  T* TakeNewest(const std::type_info& type) {
-    std::lock_guard guard(m_Lock);
-    Stack& stack = StackOf(type);
-    if (stack.empty()) return nullptr;
-    T* obj = stack.back().release();
-    stack.pop_back();
-    return obj;
-  }
-
 
   std::unordered_map<const std::type_info*, Stack*> m_Dict;
-  std::deque<Stack> m_Stacks;  // stable addresses for m_Dict
+  std::deque<Stack> m_Stacks;  // stable addresses for m_Dict and the threads' caches
   CacheSlot m_Cache[kCacheSize];
   // Held only for stack look-ups, pushes and pops; never while an object of T is
   // made or destroyed.
   mutable SpinLock m_Lock;
+  const uint64_t m_Id;  // never reused, so a thread's cache of a gone pool never matches
+  bool m_Dying = false;
+  std::mutex m_CachesLock;  // m_Caches, for ending threads and the pool's end
+  std::vector<std::shared_ptr<ThreadCache>> m_Caches;
 };
 
 }  // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
 // The listeners of one id of an EventMsgPool, fired in registration order.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,7 @@ class EventBase {
     for (const Action& a : m_ls_evtacts)
       if (a == call) return;
     m_ls_evtacts.push_back(call);
+    m_AnyState = m_AnyState || call.HoldsState();
     ++m_version;
   }
 
@@ -41,6 +43,8 @@ class EventBase {
     for (auto it = m_ls_evtacts.begin(); it != m_ls_evtacts.end(); ++it) {
       if (*it == call) {
         m_ls_evtacts.erase(it);
+        m_AnyState = std::any_of(m_ls_evtacts.begin(), m_ls_evtacts.end(),
+                                 [](const Action& a) { return a.HoldsState(); });
         ++m_version;
         return;
       }
@@ -53,16 +57,26 @@ class EventBase {
   virtual void Invoke(T0 psender, T1 param) {
     const uint64_t version = m_version;
     // Every change bumps the version, so while it holds, the list's storage and
-    // length are those read here.
-    for (auto it = m_ls_evtacts.begin(), end = m_ls_evtacts.end();; ++it) {
-      if (m_version != version) [[unlikely]] ThrowModified();
-      if (it == end) return;
-      if (it->HoldsState()) [[unlikely]] {
+    // length are those read here; it is checked after each listener returns.
+    const Action* it = m_ls_evtacts.data();
+    const Action* const end = it + m_ls_evtacts.size();
+    if (!m_AnyState) [[likely]] {
+      // Bound functions only: they read their target before the call and nothing
+      // after it.
+      for (; it != end; ++it) {
+        (*it)(psender, param);
+        if (m_version != version) [[unlikely]] ThrowModified();
+      }
+      return;
+    }
+    for (; it != end; ++it) {
+      if (it->HoldsState()) {
         CallCopy(*it, psender, param);
       } else {
         // Bound functions read their target before the call and nothing after it.
         (*it)(psender, param);
       }
+      if (m_version != version) [[unlikely]] ThrowModified();
     }
   }
 
@@ -80,6 +94,7 @@ class EventBase {
   uint32_t m_evtid = 0;
   std::vector<Action> m_ls_evtacts;
   uint64_t m_version = 0;  // bumped by every change of the list
+  bool m_AnyState = false;  // some listener holds state of its own (a callable's copy)
 };
 
 }  // namespace Corvane

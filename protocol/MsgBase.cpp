@@ -1,5 +1,6 @@
 #include "protocol/MsgBase.h"
 
+#include <cstring>
 #include <string>
 
 #include "framework/CorvaneException.h"
@@ -90,7 +91,15 @@ void MsgBase::SerializeToStream(const Record& body) {
   m_head.m_lengh = static_cast<uint32_t>(size);
   std::span<uint8_t> frame = m_SteamBuffer.WriteInPlace(MsgHead::Length + size);
   source->SerializeWithCachedSizesToArray(frame.data() + MsgHead::Length);
-  m_head.SerializeByStreamPos(m_SteamBuffer, 0);  // ends just after the head: encoded
+  // The head in place, little-endian id then length, as MsgHead writes it; the
+  // position stays just after the head: encoded.
+  const uint32_t id = m_head.m_msgid, length = m_head.m_lengh;
+  const uint8_t head[MsgHead::Length] = {
+      static_cast<uint8_t>(id),     static_cast<uint8_t>(id >> 8),     static_cast<uint8_t>(id >> 16),
+      static_cast<uint8_t>(id >> 24), static_cast<uint8_t>(length),    static_cast<uint8_t>(length >> 8),
+      static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24)};
+  std::memcpy(frame.data(), head, sizeof head);
+  m_SteamBuffer.SetPosition(MsgHead::Length);
 }
 
 bool MsgBase::CheckMsgHead(std::span<const uint8_t> bytes) {

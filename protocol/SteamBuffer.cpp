@@ -11,17 +11,12 @@ SteamBuffer::SteamBuffer(int32_t capacity) {
 
 void SteamBuffer::Write(std::span<const uint8_t> bytes) {
   if (bytes.empty()) return;
-  if (m_Position == m_Bytes.size()) {  // appending: copy without zero-filling first
-    m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end());
-    m_Position = m_Bytes.size();
-    return;
-  }
   std::span<uint8_t> out = WriteInPlace(bytes.size());
   std::memcpy(out.data(), bytes.data(), bytes.size());
 }
 
 bool SteamBuffer::ReadUInt32(uint32_t& value) noexcept {
-  if (m_Bytes.size() - m_Position < 4) return false;
+  if (m_Length - m_Position < 4) return false;
   value = 0;
   for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(m_Bytes[m_Position + i]) << (8 * i);
   m_Position += 4;
@@ -29,14 +24,23 @@ bool SteamBuffer::ReadUInt32(uint32_t& value) noexcept {
 }
 
 std::vector<uint8_t> SteamBuffer::ReadToEnd() {
-  std::vector<uint8_t> rest(m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Position), m_Bytes.end());
-  m_Position = m_Bytes.size();
+  std::vector<uint8_t> rest(m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Position),
+                            m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Length));
+  m_Position = m_Length;
   return rest;
 }
 
 void SteamBuffer::Dispose() noexcept {
   std::vector<uint8_t>().swap(m_Bytes);
+  m_Length = 0;
   m_Position = 0;
+}
+
+void SteamBuffer::Grow(std::size_t size) {
+  // Appending in place: room for the new bytes without zero-filling the reserved
+  // part more than once.
+  if (size > m_Bytes.capacity()) m_Bytes.reserve(std::max(size, 2 * m_Bytes.capacity()));
+  m_Bytes.resize(m_Bytes.capacity());
 }
 
 }  // namespace Corvane

@@ -20,16 +20,16 @@ class SteamBuffer {
 
   // Position 0, length 0; the capacity stays.
   void ResetStream() noexcept {
-    m_Bytes.clear();
+    m_Length = 0;
     m_Position = 0;
   }
 
   std::size_t Position() const noexcept { return m_Position; }
   // Moves the position; a position past the end is clamped to the length.
   void SetPosition(std::size_t position) noexcept {
-    m_Position = position < m_Bytes.size() ? position : m_Bytes.size();
+    m_Position = position < m_Length ? position : m_Length;
   }
-  std::size_t Length() const noexcept { return m_Bytes.size(); }
+  std::size_t Length() const noexcept { return m_Length; }
   std::size_t Capacity() const noexcept { return m_Bytes.capacity(); }
 
   void WriteUInt32(uint32_t value) {
@@ -40,9 +40,13 @@ class SteamBuffer {
   // Makes room for count bytes at the position, moves the position past them and
   // returns them for the caller to fill in place.
   std::span<uint8_t> WriteInPlace(std::size_t count) {
-    if (m_Position + count > m_Bytes.size()) m_Bytes.resize(m_Position + count);
+    const std::size_t end = m_Position + count;
+    if (end > m_Length) {
+      if (end > m_Bytes.size()) Grow(end);
+      m_Length = end;
+    }
     std::span<uint8_t> out(m_Bytes.data() + m_Position, count);
-    m_Position += count;
+    m_Position = end;
     return out;
   }
 
@@ -52,13 +56,18 @@ class SteamBuffer {
   std::vector<uint8_t> ReadToEnd();
 
   // Every byte of the stream, whatever the position.
-  std::span<const uint8_t> Bytes() const noexcept { return m_Bytes; }
+  std::span<const uint8_t> Bytes() const noexcept { return {m_Bytes.data(), m_Length}; }
 
   // Drops the storage; the stream is empty with no capacity afterwards.
   void Dispose() noexcept;
 
  private:
+  void Grow(std::size_t size);
+
+  // Storage up to the furthest byte ever written; the stream is its first m_Length
+  // bytes, so a reset and the next frame write over old bytes without filling them.
   std::vector<uint8_t> m_Bytes;
+  std::size_t m_Length = 0;
   std::size_t m_Position = 0;
 };
 

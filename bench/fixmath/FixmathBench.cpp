@@ -113,6 +113,18 @@ void MulChain_Double(benchmark::State& s) { Chain(s, 1.0, NearOne(), [](double x
 void MulChain_Fix64(benchmark::State& s) {
   Chain(s, Fix64(1), ToFix(NearOne()), [](Fix64 x, Fix64 y) { return x * y; });
 }
+#if FIXMATH_HAS_WIDE_INT
+// The floor of any Q32.32 product on this machine: the high word of the 128-bit
+// product put together with the low one, without rounding or saturation.
+void MulChain_Truncated(benchmark::State& s) {
+  std::vector<std::int64_t> raw;
+  for (Fix64 v : ToFix(NearOne())) raw.push_back(v.Raw());
+  Chain(s, std::int64_t{1} << 32, raw, [](std::int64_t x, std::int64_t y) {
+    return static_cast<std::int64_t>((static_cast<__int128>(x) * y) >> 32);
+  });
+}
+BENCHMARK(MulChain_Truncated);
+#endif
 void DivChain_Double(benchmark::State& s) { Chain(s, 1.0, NearOne(), [](double x, double y) { return x / y; }); }
 void DivChain_Fix64(benchmark::State& s) {
   Chain(s, Fix64(1), ToFix(NearOne()), [](Fix64 x, Fix64 y) { return x / y; });

@@ -118,8 +118,8 @@ void BM_CObjectPool_FetchRecycle(benchmark::State& state) {
   }
   if (state.threads() == 1) SetAllocs(state, before);
 }
-BENCHMARK_TEMPLATE(BM_CObjectPool_FetchRecycle, Envelope)->Threads(1)->Threads(3)->UseRealTime();
-BENCHMARK_TEMPLATE(BM_CObjectPool_FetchRecycle, Plain)->Threads(1)->Threads(3)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_CObjectPool_FetchRecycle, Envelope)->Threads(1)->Threads(3)->Threads(8)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_CObjectPool_FetchRecycle, Plain)->Threads(1)->Threads(3)->Threads(8)->UseRealTime();
 
 template <class T>
 void BM_NewDelete(benchmark::State& state) {
@@ -130,8 +130,8 @@ void BM_NewDelete(benchmark::State& state) {
     obj.reset();
   }
 }
-BENCHMARK_TEMPLATE(BM_NewDelete, Envelope)->Threads(1)->Threads(3)->UseRealTime();
-BENCHMARK_TEMPLATE(BM_NewDelete, Plain)->Threads(1)->Threads(3)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_NewDelete, Envelope)->Threads(1)->Threads(3)->Threads(8)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_NewDelete, Plain)->Threads(1)->Threads(3)->Threads(8)->UseRealTime();
 
 // ---- Node tree --------------------------------------------------------------------
 
@@ -213,8 +213,14 @@ int main(int argc, char** argv) {
     PrintRatio(reporter, label.c_str(), std::string("BM_EventMsgPool_Fire/") + n,
                std::string("BM_DelegateLoop/") + n);
   }
+  // The floor of any dispatch through type-erased delegates: the same listeners
+  // called through their delegates in a plain loop, against direct calls.
+  for (const char* n : {"1", "4", "16"}) {
+    const std::string label = std::string("loop over the delegates / direct calls, ") + n + " listeners";
+    PrintRatio(reporter, label.c_str(), std::string("BM_DelegateLoop/") + n, std::string("BM_DirectCalls/") + n);
+  }
   for (const char* type : {"Envelope", "Plain"}) {
-    for (const char* threads : {"1", "3"}) {
+    for (const char* threads : {"1", "3", "8"}) {
       const std::string label = std::string("new+delete / pool fetch+recycle, ") + type + ", " + threads + " thread(s)";
       PrintRatio(reporter, label.c_str(),
                  std::string("BM_NewDelete<") + type + ">/real_time/threads:" + threads,

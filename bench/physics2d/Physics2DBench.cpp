@@ -1,5 +1,5 @@
-// RaycastAll and CircleCastAll (the games' zero-direction overlap) over 16, 64 and 256
-// colliders, against Box2D 2.4 on the same scene: static circles, boxes and hexagons
+// RaycastAll and CircleCastAll (the games' zero-direction overlap) over 16, 64, 256 and
+// 1,024 colliders, against Box2D 2.4 on the same scene: static circles, boxes and hexagons
 // spread over a 40 x 24 field, 5-entry result buffers, the nearest hits kept.
 #include <benchmark/benchmark.h>
 
@@ -68,8 +68,8 @@ const FixVector2 kHexagon[] = {{2, 0}, {1, 2}, {-1, 2}, {-2, 0}, {-1, -2}, {1, -
 
 struct OurScene {
   PhysicsScene2D scene;
-  std::array<int, 256> owners{};
-  explicit OurScene(int n) {
+  std::vector<int> owners;
+  explicit OurScene(int n) : owners(static_cast<std::size_t>(n)) {
     int i = 0;
     for (const ShapeDef& s : MakeShapes(n)) {
       const Pose2D pose = Pose2D::FromFloat({s.x, s.y}, s.angle);
@@ -122,8 +122,8 @@ void Ours_CircleCastAll(benchmark::State& state) {
   });
 }
 
-BENCHMARK(Ours_RaycastAll)->Arg(16)->Arg(64)->Arg(256);
-BENCHMARK(Ours_CircleCastAll)->Arg(16)->Arg(64)->Arg(256);
+BENCHMARK(Ours_RaycastAll)->Arg(16)->Arg(64)->Arg(256)->Arg(1024);
+BENCHMARK(Ours_CircleCastAll)->Arg(16)->Arg(64)->Arg(256)->Arg(1024);
 
 #if HAVE_BOX2D
 
@@ -219,8 +219,8 @@ void Box2D_CircleOverlap(benchmark::State& state) {
   });
 }
 
-BENCHMARK(Box2D_RaycastAll)->Arg(16)->Arg(64)->Arg(256);
-BENCHMARK(Box2D_CircleOverlap)->Arg(16)->Arg(64)->Arg(256);
+BENCHMARK(Box2D_RaycastAll)->Arg(16)->Arg(64)->Arg(256)->Arg(1024);
+BENCHMARK(Box2D_CircleOverlap)->Arg(16)->Arg(64)->Arg(256)->Arg(1024);
 
 #endif
 

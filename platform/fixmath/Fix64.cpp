@@ -1,6 +1,7 @@
 #include "platform/fixmath/Fix64.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace FixMath {
@@ -126,6 +127,16 @@ inline std::uint64_t CorrectRoot(UInt128Native n, std::uint64_t y) {
 
 }  // namespace
 
+std::uint64_t RootOfRaw(std::uint64_t raw) {
+  // sqrt(raw * 2^32) from the floating-point unit: within a unit or two of the
+  // answer, and the exact correction makes the result the rounded root whatever the
+  // estimate was (rounding mode, precision), so it is the same bits as the integer
+  // estimate gives.
+  const double estimate = std::sqrt(static_cast<double>(raw)) * 65536.0;
+  const std::uint64_t y = static_cast<std::uint64_t>(estimate + 0.5);
+  return CorrectRoot(static_cast<UInt128Native>(raw) << 32, y == 0 ? 1 : y);
+}
+
 std::uint64_t SqrtRound(UInt128 value) {
   const UInt128Native n = ToNative(value);
   if (n == 0) return 0;
@@ -250,7 +261,11 @@ std::uint64_t MagnitudeOf(std::int64_t v) {
 Fix64 Fix64::Sqrt(Fix64 a) {
   if (a.m_raw <= 0) return Zero();
   const std::uint64_t raw = static_cast<std::uint64_t>(a.m_raw);
+#if FIXMATH_HAS_WIDE_INT
+  return FromRaw(static_cast<std::int64_t>(detail::wide::RootOfRaw(raw)));
+#else
   return FromRaw(static_cast<std::int64_t>(detail::SqrtRound(detail::UInt128{raw >> 32, raw << 32})));
+#endif
 }
 
 void Fix64::SinCos(Fix64 radians, Fix64* sin, Fix64* cos) { SinCosTurn(TurnFromRadians(radians), sin, cos); }

@@ -1,6 +1,8 @@
 #pragma once
-// Q32.32 fixed-point number: the number type of every game rule. All operations are
-// integer-only and give the same bits on every platform.
+// Q32.32 fixed-point number: the number type of every game rule. All operations give
+// the same bits on every platform: results are exact integer computations (a square
+// root may start from a floating-point estimate, which its exact integer correction
+// makes irrelevant to the result).
 //
 // Rounding rule (one rule for the whole library):
 //  - Conversions from float and double truncate towards zero, as the game rules ask:
@@ -12,6 +14,7 @@
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "platform/fixmath/UInt128.h"
 
@@ -84,13 +87,25 @@ constexpr std::int64_t Div(std::int64_t a, std::int64_t b) { return DivWith<port
 namespace wide {
 
 constexpr std::int64_t Mul(std::int64_t a, std::int64_t b) {
-  const Int128 p = static_cast<Int128>(a) * b + (Int128{1} << 31);  // |a b| <= 2^126: no overflow
+  const Int128 p = static_cast<Int128>(a) * b;  // |a b| <= 2^126: no overflow
   const std::int64_t hi = static_cast<std::int64_t>(p >> 64);
-  // Bits 32..95 of p, put together by hand: the double shift a compiler would make
-  // of p >> 32 is slow on some processors.
-  const std::int64_t r =
-      static_cast<std::int64_t>((static_cast<std::uint64_t>(hi) << 32) + (static_cast<std::uint64_t>(p) >> 32));
-  if ((r >> 32) != hi) return hi < 0 ? kRawMin : kRawMax;  // p needs more than 96 bits
+  const std::uint64_t lo = static_cast<std::uint64_t>(p);
+  // (p + 2^31) >> 32 is p >> 32 plus bit 31 of p, so the rounding half needs no
+  // carry through the 128-bit product. Bits 32..95 are put together by hand (the
+  // double shift a compiler would make of p >> 32 is slow on some processors), and
+  // the low word with its rounding bit, ready before the high word, is summed first:
+  // a chain of products then waits for one shift and one add after the multiply.
+  std::uint64_t low = (lo >> 32) + ((lo >> 31) & 1);
+#if defined(__GNUC__)
+  // Keeps the compiler from adding the high word to the rounding bit first.
+  if (!std::is_constant_evaluated()) asm("" : "+r"(low));
+#endif
+  const std::int64_t r = static_cast<std::int64_t>((static_cast<std::uint64_t>(hi) << 32) + low);
+  // Out of range: p >> 32 needs more than 64 bits (the high word is no sign-extended
+  // 32-bit value), or the rounding carries a positive result past the largest value.
+  // A branch, not a select, so a chain of products does not wait on the check.
+  if (hi != static_cast<std::int32_t>(hi) || (r < 0 && hi >= 0)) [[unlikely]]
+    return hi < 0 ? kRawMin : kRawMax;
   return r;
 }
 

@@ -38,12 +38,30 @@ bool SameOwner(const RaycastHit2D& a, const RaycastHit2D& b) {
 
 }  // namespace
 
+// A proxy over more cells than this is kept apart from the grid.
+constexpr std::size_t kMostCellsPerProxy = 16;
+// Scenes of up to this many proxies have no grid: the queries sweep the proxies.
+constexpr std::size_t kMostSwept = 256;
+
 PhysicsScene2D::PhysicsScene2D() = default;
 PhysicsScene2D::~PhysicsScene2D() = default;
 
 Collider2D& PhysicsScene2D::Add(std::unique_ptr<Collider2D> collider) {
   m_colliders.push_back(std::move(collider));
-  m_proxies.reserve(m_colliders.size());  // so that refreshing never allocates
+  // Room for what a refresh builds, so that refreshing never allocates: at most
+  // (sqrt(n) + 2)^2 <= 2n + 10 cells, and a proxy in at most kMostCellsPerProxy.
+  const std::size_t n = m_colliders.size();
+  const auto room = [](auto& v, std::size_t size) {
+    if (v.capacity() < size) {
+      v.clear();
+      v.reserve(2 * size);
+    }
+  };
+  room(m_proxies, n);
+  room(m_seen, n);
+  room(m_apart, n);
+  room(m_cellStart, 2 * n + 11);
+  room(m_cellItems, kMostCellsPerProxy * n);
   MarkChanged();
   return *m_colliders.back();
 }
@@ -105,23 +123,145 @@ void PhysicsScene2D::RefreshProxies() const {
     if (!c->InQueries()) continue;
     const FixVector2 lo = c->BoundsMin(), hi = c->BoundsMax();
     const FixVector2 half{(hi.x - lo.x) / 2, (hi.y - lo.y) / 2};
-    const Proxy p{lo.x, lo.y, hi.x, hi.y, lo + half, half, 1u << c->Layer(), c.get()};
-    m_widest = Fix64::Max(m_widest, p.maxX - p.minX);
-    m_proxies.push_back(p);
+    m_proxies.push_back(Proxy{lo.x, lo.y, hi.x, hi.y, lo + half, half, 1u << c->Layer(), c.get()});
+    m_widest = Fix64::Max(m_widest, hi.x - lo.x);
   }
   std::sort(m_proxies.begin(), m_proxies.end(), [](const Proxy& a, const Proxy& b) {
     return a.minX != b.minX ? a.minX < b.minX : a.collider->Id() < b.collider->Id();
   });
+  BuildGrid();
   m_proxiesStale = false;
 }
 
-std::pair<std::size_t, std::size_t> PhysicsScene2D::Candidates(FixVector2 lo, FixVector2 hi) const {
+void PhysicsScene2D::BuildGrid() const {
+  // The vectors keep their room, so a refresh allocates only when the scene grew.
+  m_cellStart.clear();
+  m_cellItems.clear();
+  m_apart.clear();
+  m_seen.assign(m_proxies.size(), 0);
+  m_query = 0;
+  m_cols = m_rows = 0;
+  // Few proxies are swept faster in their order of left edges than looked up in cells.
+  if (m_proxies.size() <= kMostSwept) return;
+  FixVector2 lo{m_proxies[0].minX, m_proxies[0].minY}, hi{m_proxies[0].maxX, m_proxies[0].maxY};
+  Fix64 extents;
+  for (const Proxy& p : m_proxies) {
+    lo = {Fix64::Min(lo.x, p.minX), Fix64::Min(lo.y, p.minY)};
+    hi = {Fix64::Max(hi.x, p.maxX), Fix64::Max(hi.y, p.maxY)};
+    extents += p.half.x + p.half.y;
+  }
+  // About as many cells as proxies, and no cell smaller than a typical proxy.
+  const int n = static_cast<int>(m_proxies.size());
+  int side = 1;
+  while ((side + 1) * (side + 1) <= n) ++side;
+  // A power of two in raw units, so a coordinate finds its cell with one shift.
+  const Fix64 wanted = Fix64::Max(Fix64::Max((hi.x - lo.x) / side, (hi.y - lo.y) / side), extents / n);
+  m_cellShift = 0;
+  while (m_cellShift < 62 && (std::int64_t{1} << m_cellShift) < wanted.Raw()) ++m_cellShift;
+  m_cell = Fix64::FromRaw(std::int64_t{1} << m_cellShift);
+  m_gridOrigin = lo;
+  m_cols = static_cast<int>((hi.x - lo.x).Raw() >> m_cellShift) + 1;
+  m_rows = static_cast<int>((hi.y - lo.y).Raw() >> m_cellShift) + 1;
+
+  // Counts per cell, then starts, then the lists filled by moving each start to its
+  // end, then the starts back in place.
+  const std::size_t cells = static_cast<std::size_t>(m_cols) * static_cast<std::size_t>(m_rows);
+  m_cellStart.assign(cells + 1, 0);
+  const auto cellsOf = [this](const Proxy& p) { return CellsOf({p.minX, p.minY}, {p.maxX, p.maxY}); };
+  const auto spread = [](const CellRange& r) { return (r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1); };
+  for (std::size_t i = 0; i < m_proxies.size(); ++i) {
+    const CellRange r = cellsOf(m_proxies[i]);
+    if (static_cast<std::size_t>(spread(r)) > kMostCellsPerProxy) {
+      m_apart.push_back(static_cast<unsigned>(i));
+      continue;
+    }
+    for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x) ++m_cellStart[static_cast<std::size_t>(y * m_cols + x) + 1];
+  }
+  for (std::size_t c = 0; c < cells; ++c) m_cellStart[c + 1] += m_cellStart[c];
+  m_cellItems.resize(m_cellStart[cells]);
+  for (std::size_t i = 0; i < m_proxies.size(); ++i) {
+    const CellRange r = cellsOf(m_proxies[i]);
+    if (static_cast<std::size_t>(spread(r)) > kMostCellsPerProxy) continue;
+    for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x) m_cellItems[m_cellStart[static_cast<std::size_t>(y * m_cols + x)]++] = static_cast<unsigned>(i);
+  }
+  for (std::size_t c = cells; c > 0; --c) m_cellStart[c] = m_cellStart[c - 1];
+  m_cellStart[0] = 0;
+}
+
+int PhysicsScene2D::CellX(Fix64 x) const {
+  const std::int64_t d = (x - m_gridOrigin.x).Raw();
+  if (d <= 0) return 0;
+  return static_cast<int>(std::min<std::int64_t>(d >> m_cellShift, m_cols - 1));
+}
+
+int PhysicsScene2D::CellY(Fix64 y) const {
+  const std::int64_t d = (y - m_gridOrigin.y).Raw();
+  if (d <= 0) return 0;
+  return static_cast<int>(std::min<std::int64_t>(d >> m_cellShift, m_rows - 1));
+}
+
+PhysicsScene2D::CellRange PhysicsScene2D::CellsOf(FixVector2 lo, FixVector2 hi) const {
+  return {CellX(lo.x), CellY(lo.y), CellX(hi.x), CellY(hi.y)};
+}
+
+template <class Visit>
+void PhysicsScene2D::VisitRow(int y, int x0, int x1, const Visit& visit) const {
+  for (int x = x0; x <= x1; ++x) {
+    const std::size_t c = static_cast<std::size_t>(y * m_cols + x);
+    for (unsigned k = m_cellStart[c], end = m_cellStart[c + 1]; k < end; ++k) {
+      const unsigned i = m_cellItems[k];
+      if (m_seen[i] == m_query) continue;
+      m_seen[i] = m_query;
+      visit(m_proxies[i]);
+    }
+  }
+}
+
+template <class Visit>
+void PhysicsScene2D::ForEachCandidate(FixVector2 lo, FixVector2 hi, const FixVector2* rayOrigin, FixVector2 rayDir,
+                                      const Visit& visit) const {
   RefreshProxies();
-  const Fix64 from = lo.x - m_widest;
-  const auto first = std::lower_bound(m_proxies.begin(), m_proxies.end(), from,
-                                      [](const Proxy& p, Fix64 x) { return p.minX < x; });
-  const auto last = std::upper_bound(first, m_proxies.end(), hi.x, [](Fix64 x, const Proxy& p) { return x < p.minX; });
-  return {static_cast<std::size_t>(first - m_proxies.begin()), static_cast<std::size_t>(last - m_proxies.begin())};
+  if (m_proxies.empty()) return;
+  if (m_cols != 0 && ++m_query == 0) {  // wrapped: no proxy may look seen
+    std::fill(m_seen.begin(), m_seen.end(), 0u);
+    m_query = 1;
+  }
+  if (m_cols == 0) {
+    // No grid: the proxies from the one whose left edge may still reach lo.x (the
+    // widest bounds the search) to the last that starts by hi.x.
+    const auto first = std::lower_bound(m_proxies.begin(), m_proxies.end(), lo.x - m_widest,
+                                        [](const Proxy& p, Fix64 x) { return p.minX < x; });
+    const auto last =
+        std::upper_bound(first, m_proxies.end(), hi.x, [](Fix64 x, const Proxy& p) { return x < p.minX; });
+    for (auto it = first; it != last; ++it) visit(*it);
+    return;
+  }
+  for (unsigned i : m_apart) visit(m_proxies[i]);
+  const CellRange r = CellsOf(lo, hi);
+  // A slanted ray passes only some cells of each row: those between the ray's x at
+  // the row's lower and upper edge (within the box), widened for the rounding of the
+  // slope and by a sixteenth of a cell. A ray within 1/256 of the horizontal spans
+  // few rows and is given the whole width of its box, so the slope stays small.
+  const bool slanted = rayOrigin != nullptr && rayDir.x != Fix64() &&
+                       Fix64::Abs(rayDir.y) >= Fix64::FromRaw(std::int64_t{1} << 24);
+  const Fix64 slope = slanted ? rayDir.x / rayDir.y : Fix64();
+  for (int y = r.y0; y <= r.y1; ++y) {
+    int x0 = r.x0, x1 = r.x1;
+    if (slanted) {
+      const Fix64 ya = Fix64::Max(lo.y, m_gridOrigin.y + Fix64::FromRaw(std::int64_t{y} << m_cellShift));
+      const Fix64 yb = Fix64::Min(hi.y, m_gridOrigin.y + Fix64::FromRaw(std::int64_t{y + 1} << m_cellShift));
+      if (ya <= yb) {
+        const Fix64 da = ya - rayOrigin->y, db = yb - rayOrigin->y;
+        const Fix64 xa = rayOrigin->x + da * slope, xb = rayOrigin->x + db * slope;
+        const Fix64 pad = m_cell / 16 + Fix64::FromRaw((Fix64::Abs(da).Raw() >> 28) + (Fix64::Abs(db).Raw() >> 28) + 16);
+        x0 = std::max(x0, CellX(Fix64::Min(xa, xb) - pad));
+        x1 = std::min(x1, CellX(Fix64::Max(xa, xb) + pad));
+      }
+    }
+    VisitRow(y, x0, x1, visit);
+  }
 }
 
 int PhysicsScene2D::RaycastAll(FixVector2 origin, FixVector2 direction, Fix64 distance, std::span<RaycastHit2D> hits,
@@ -136,18 +276,16 @@ int PhysicsScene2D::RaycastAll(FixVector2 origin, FixVector2 direction, Fix64 di
   const unsigned mask = static_cast<unsigned>(layerMask);
   int count = 0;
   RaycastHit2D hit;
-  const auto [first, last] = Candidates(lo, hi);
-  for (std::size_t k = first; k < last; ++k) {
-    const Proxy& p = m_proxies[k];
-    if ((p.layerBit & mask) == 0 || p.maxX < lo.x || p.maxY < lo.y || p.minY > hi.y) continue;
+  ForEachCandidate(lo, hi, &origin, dir, [&](const Proxy& p) __attribute__((always_inline)) {
+    if ((p.layerBit & mask) == 0 || p.maxX < lo.x || p.minX > hi.x || p.maxY < lo.y || p.minY > hi.y) return;
     // The ray's line must pass the bounds: the centre's distance from it against the
     // half extents projected on its normal.
-    if (Fix64::Abs(FixVector2::Cross(dir, p.centre - origin)) > ady * p.half.x + adx * p.half.y) continue;
-    if (!detail::RayCollider(*p.collider, origin, dir, length, &hit)) continue;
+    if (Fix64::Abs(FixVector2::Cross(dir, p.centre - origin)) > ady * p.half.x + adx * p.half.y) return;
+    if (!detail::RayCollider(*p.collider, origin, dir, length, &hit)) return;
     hit.collider = p.collider;
     hit.fraction = Fraction(hit.distance, length);
     Insert(hits, &count, hit);
-  }
+  });
   return count;
 }
 
@@ -163,15 +301,13 @@ int PhysicsScene2D::CircleCastAll(FixVector2 origin, Fix64 radius, FixVector2 di
   const unsigned mask = static_cast<unsigned>(layerMask);
   int count = 0;
   RaycastHit2D hit;
-  const auto [first, last] = Candidates(lo, hi);
-  for (std::size_t k = first; k < last; ++k) {
-    const Proxy& p = m_proxies[k];
-    if ((p.layerBit & mask) == 0 || p.maxX < lo.x || p.maxY < lo.y || p.minY > hi.y) continue;
-    if (!detail::CircleCast(*p.collider, origin, r, dir, length, &hit)) continue;
+  ForEachCandidate(lo, hi, nullptr, dir, [&](const Proxy& p) __attribute__((always_inline)) {
+    if ((p.layerBit & mask) == 0 || p.maxX < lo.x || p.minX > hi.x || p.maxY < lo.y || p.minY > hi.y) return;
+    if (!detail::CircleCast(*p.collider, origin, r, dir, length, &hit)) return;
     hit.collider = p.collider;
     hit.fraction = Fraction(hit.distance, length);
     Insert(hits, &count, hit);
-  }
+  });
   return count;
 }
 

@@ -80,25 +80,53 @@ class PhysicsScene2D {
   friend class Collider2D;
 
   // What the queries scan: the colliders in the queries, sorted by the left edge of
-  // their bounds, in one compact array rebuilt after changes.
+  // their bounds in one compact array rebuilt after changes, which a small scene's
+  // queries sweep; a larger scene adds a uniform grid over them: each cell lists the
+  // proxies whose bounds meet it, so a query looks only at the cells its segment or
+  // box passes. Proxies that would span too many cells are kept apart and looked at
+  // by every query.
   struct Proxy {
     FixMath::Fix64 minX, minY, maxX, maxY;
     FixMath::FixVector2 centre, half;  // of the bounds
     unsigned layerBit;
     Collider2D* collider;
   };
+  struct CellRange {
+    int x0, y0, x1, y1;  // inclusive
+  };
 
   Collider2D& Add(std::unique_ptr<Collider2D> collider);
   void MarkChanged() { m_proxiesStale = true; }
   void RefreshProxies() const;
-  // The proxies whose bounds may meet [lo, hi], as an index range to filter further.
-  std::pair<std::size_t, std::size_t> Candidates(FixMath::FixVector2 lo, FixMath::FixVector2 hi) const;
+  void BuildGrid() const;
+  int CellX(FixMath::Fix64 x) const;
+  int CellY(FixMath::Fix64 y) const;
+  CellRange CellsOf(FixMath::FixVector2 lo, FixMath::FixVector2 hi) const;
+  // Calls visit once for each proxy listed in the cells x0..x1 of row y, and for the
+  // proxies kept apart once per query (ForEachCandidate's first row does that).
+  template <class Visit>
+  void VisitRow(int y, int x0, int x1, const Visit& visit) const;
+  // Every proxy whose bounds may meet the box [lo, hi], once each; with a ray, only
+  // the cells of each row the ray's segment passes.
+  template <class Visit>
+  void ForEachCandidate(FixMath::FixVector2 lo, FixMath::FixVector2 hi, const FixMath::FixVector2* rayOrigin,
+                        FixMath::FixVector2 rayDir, const Visit& visit) const;
 
   std::vector<std::unique_ptr<Collider2D>> m_colliders;  // ascending ids
   ColliderId m_nextId = 1;
-  mutable std::vector<Proxy> m_proxies;
-  mutable FixMath::Fix64 m_widest;  // the widest proxy, which bounds the sweep
+  mutable std::vector<Proxy> m_proxies;  // sorted by left edge, then id
+  mutable FixMath::Fix64 m_widest;        // the widest proxy, which bounds a sweep
   mutable bool m_proxiesStale = true;
+  // The grid: cells of m_cell square from m_gridOrigin, m_cols by m_rows; cell c lists
+  // m_cellItems[m_cellStart[c] .. m_cellStart[c + 1]).
+  mutable FixMath::FixVector2 m_gridOrigin;
+  mutable FixMath::Fix64 m_cell;
+  mutable int m_cellShift = 0;  // m_cell is 2^m_cellShift raw units
+  mutable int m_cols = 0, m_rows = 0;
+  mutable std::vector<unsigned> m_cellStart, m_cellItems, m_apart;
+  // The query that last saw each proxy, so one listed in several cells is seen once.
+  mutable std::vector<unsigned> m_seen;
+  mutable unsigned m_query = 0;
 };
 
 }  // namespace Physics2D

@@ -2,6 +2,7 @@
 // compiled here, and every pair of results must be the same bits.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -163,6 +164,24 @@ TEST(Fix64WidePath, FixSquareRootAndLengthsMatchPortable) {
     const std::int64_t expected = root >= (std::uint64_t{1} << 63) ? kMax : static_cast<std::int64_t>(root);
     ASSERT_EQ(FixMath::FixVector2(Fix64::FromRaw(x), Fix64::FromRaw(y)).Magnitude().Raw(), expected) << x << ", " << y;
   }
+}
+
+// The root's first estimate may come from floating point; the answer must not
+// depend on the rounding mode a host left set.
+TEST(Fix64WidePath, FixSquareRootIgnoresTheFloatingPointRoundingMode) {
+  Lcg g{23};
+  std::vector<std::int64_t> raws = EdgeOperands();
+  for (int i = 0; i < 20'000; ++i) raws.push_back(g.Next());
+  const int saved = std::fegetround();
+  for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO, FE_TONEAREST}) {
+    ASSERT_EQ(std::fesetround(mode), 0);
+    for (std::int64_t raw : raws) {
+      const std::uint64_t u = static_cast<std::uint64_t>(raw);
+      const std::int64_t expected = raw <= 0 ? 0 : static_cast<std::int64_t>(portable::SqrtRound({u >> 32, u << 32}));
+      ASSERT_EQ(Fix64::Sqrt(Fix64::FromRaw(raw)).Raw(), expected) << raw << " in mode " << mode;
+    }
+  }
+  std::fesetround(saved);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -35,6 +38,59 @@ TEST(CObjectPoolThreads, EveryObjectHasOneOwnerAtATime) {
   for (auto& th : threads) th.join();
   EXPECT_EQ(clashes.load(), 0);
   EXPECT_LE(pool.GetPoolCount<Msg>(), 17);
+}
+
+// Objects a thread keeps in its own cache are not lost to the others: those of a
+// thread that ended are fetched elsewhere, and a thread that only recycles what
+// another only fetches feeds it, so the pair makes no more than the capacity allows.
+struct Counted : Pooled {
+  static inline std::atomic<int> made{0};
+  Counted() { ++made; }
+};
+
+TEST(CObjectPoolThreads, ObjectsRecycledOnOneThreadReachTheOthers) {
+  CObjectPool<Pooled> pool(16);
+  std::vector<CObjectPool<Pooled>::Handle<Msg>> held;
+  std::set<Pooled*> mine;
+  for (int i = 0; i < 10; ++i) {
+    held.push_back(pool.Fetch<Msg>());
+    mine.insert(held.back().get());
+  }
+  std::thread([&] { held.clear(); }).join();
+  EXPECT_EQ(pool.GetPoolCount<Msg>(), 10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(mine.count(pool.Fetch<Msg>().release()), 1u);
+  for (Pooled* obj : mine) pool.Recycle(std::unique_ptr<Pooled>(obj));
+  EXPECT_EQ(pool.Validate(), "");
+
+  Counted::made = 0;
+  std::mutex lock;
+  std::condition_variable changed;
+  CObjectPool<Pooled>::Handle<Counted> slot;  // one object in flight at a time
+  bool done = false;
+  std::thread consumer([&] {
+    std::unique_lock guard(lock);
+    for (;;) {
+      changed.wait(guard, [&] { return slot != nullptr || done; });
+      if (!slot) return;
+      slot.reset();  // recycled on this thread
+      changed.notify_all();
+    }
+  });
+  for (int i = 0; i < 2000; ++i) {
+    auto obj = pool.Fetch<Counted>();
+    std::unique_lock guard(lock);
+    slot = std::move(obj);
+    changed.notify_all();
+    changed.wait(guard, [&] { return slot == nullptr; });
+  }
+  {
+    std::lock_guard guard(lock);
+    done = true;
+  }
+  changed.notify_all();
+  consumer.join();
+  EXPECT_LE(Counted::made.load(), 17);
+  EXPECT_LE(pool.GetPoolCount<Counted>(), 17);
 }
 
 // The pool's lock: a plain counter changed under it by several threads loses no
