@@ -11,6 +11,7 @@
 #include "ui/effects/UIEft_TV.h"
 #include "ui/effects/UIEft_TVName.h"
 #include "ui/effects/UI_Mask_Ellipse.h"
+#include "ui/hud/UIHead.h"
 #include "ui/windows/AlertText_Window.h"
 #include "ui/windows/UIPingText.h"
 
@@ -54,6 +55,10 @@ void RegisterUIComponents(Host::ComponentRegistry& r) {
   r.Register<Guide_Cat>("Guide_Cat", [](Guide_Cat& c, const Host::JsonFields& f) {
     f.AllowOnly({"skeleton"});
     c.SkeletonId = f.Int("skeleton");
+  });
+  r.Register<MedalsAnim>("MedalsAnim", [](MedalsAnim& m, const Host::JsonFields& f) {
+    f.AllowOnly({"skeleton"});
+    m.SkeletonId = f.Int("skeleton");
   });
   r.Register<LoadingCatAnim>("LoadingCatAnim", [](LoadingCatAnim& a, const Host::JsonFields& f) {
     f.AllowOnly({"tmWaitMin", "tmWaitMax", "skeleton"});

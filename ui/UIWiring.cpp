@@ -14,6 +14,10 @@
 #include "ui/UIJuHuaWindow.h"
 #include "ui/UIManagerComponent.h"
 #include "ui/UIWorldWindows.h"
+#include "ui/hud/CowboyUI_Window.h"
+#include "ui/hud/PellocUI_Window.h"
+#include "ui/hud/PingPongUI_Window.h"
+#include "ui/hud/RiverCrossingUI_Window.h"
 #include "ui/windows/AlertText_Window.h"
 #include "ui/windows/Alert_Net_Window.h"
 #include "ui/windows/InGamePing_Window.h"
@@ -62,6 +66,10 @@ void UIWiring::RegisterWindows(UIManagerComponent& ui) {
   ui.RegisterWindowClass<AlertText_Window>();
   ui.RegisterWindowClass<JuHua_Window>();
   ui.RegisterWindowClass<InGamePing_Window>();
+  ui.RegisterWindowClass<PellocUI_Window>();
+  ui.RegisterWindowClass<CowboyUI_Window>();
+  ui.RegisterWindowClass<PingPongUI_Window>();
+  ui.RegisterWindowClass<RiverCrossingUI_Window>();
 }
 
 UIManagerComponent& UIWiring::CreateUIRoot() {
