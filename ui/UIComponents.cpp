@@ -11,6 +11,7 @@
 #include "ui/effects/UIEft_TV.h"
 #include "ui/effects/UIEft_TVName.h"
 #include "ui/effects/UI_Mask_Ellipse.h"
+#include "ui/guides/Guild_EvtPass.h"
 #include "ui/hud/UIHead.h"
 #include "ui/windows/AlertText_Window.h"
 #include "ui/windows/UIPingText.h"
@@ -60,6 +61,11 @@ void RegisterUIComponents(Host::ComponentRegistry& r) {
     f.AllowOnly({"skeleton"});
     m.SkeletonId = f.Int("skeleton");
   });
+  r.Register<Guild_EvtPass>("Guild_EvtPass", [](Guild_EvtPass& p, const Host::JsonFields& f) {
+    f.AllowOnly({"resName"});
+    p.Res_Name = f.String("resName", "");
+  });
+  r.Register<EventPass>("EventPass");
   r.Register<LoadingCatAnim>("LoadingCatAnim", [](LoadingCatAnim& a, const Host::JsonFields& f) {
     f.AllowOnly({"tmWaitMin", "tmWaitMax", "skeleton"});
     a.SkeletonId = f.Int("skeleton");

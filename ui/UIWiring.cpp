@@ -14,6 +14,7 @@
 #include "ui/UIJuHuaWindow.h"
 #include "ui/UIManagerComponent.h"
 #include "ui/UIWorldWindows.h"
+#include "ui/guides/WorldUI_Guide.h"
 #include "ui/hud/CowboyUI_Window.h"
 #include "ui/hud/PellocUI_Window.h"
 #include "ui/hud/PingPongUI_Window.h"
@@ -70,6 +71,8 @@ void UIWiring::RegisterWindows(UIManagerComponent& ui) {
   ui.RegisterWindowClass<CowboyUI_Window>();
   ui.RegisterWindowClass<PingPongUI_Window>();
   ui.RegisterWindowClass<RiverCrossingUI_Window>();
+  ui.RegisterWindowClass<Pelloc_Guild_Window>();
+  ui.RegisterWindowClass<CowboyUI_Guild_Window>();
 }
 
 UIManagerComponent& UIWiring::CreateUIRoot() {
