@@ -1,0 +1,137 @@
+#pragma once
+// Full-screen camera transitions. An effect is added to a camera for one
+// transition: when it starts it picks its shader, each rendered image of the
+// camera passes through its material with the current values, one sequence drives
+// those values, and at the end the finish callback runs and the effect removes
+// itself. Every sequence an effect starts is bound to it: finishing or destroying
+// the effect ends them all, so none writes to a removed effect.
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host/assets/Shader.h"
+#include "platform/host/math/Color.h"
+#include "platform/host/present/Material.h"
+#include "platform/host/scene/Component.h"
+#include "platform/host/scene/Transform.h"
+#include "platform/host/tween/Ease.h"
+#include "platform/host/tween/Sequence.h"
+#include "platform/host/ui/ImageEffect.h"
+
+namespace Corvane {
+
+class ResourcesManagerMoudle;
+using ResourcesModule = ResourcesManagerMoudle;
+
+class CamEftBase : public Host::Component, public Host::IImageEffect {
+ public:
+  using Action = std::function<void(CamEftBase&)>;
+
+  Host::Material* SCMaterial();
+  const std::shared_ptr<Host::Shader>& SCShader() const { return m_SCShader; }
+  // The easing of the whole sequence when set before playing.
+  const std::optional<Host::Ease>& Anim_Curve() const { return m_Anim_Curve; }
+  void Anim_Curve(std::optional<Host::Ease> curve) { m_Anim_Curve = curve; }
+  static ResourcesModule* ResourcesManagerMoudle();
+
+  void OnRenderImage(const Host::RenderImage& source, Host::RenderImage& destination) override;
+  virtual void InitShader() {}
+  virtual void OnRenderImageMat(const Host::RenderImage& source, Host::RenderImage& destination);
+  // The finish callback, then the effect removes itself.
+  virtual void OnFinsh();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+  // Sets this effect's parameters on its material.
+  virtual void SetParameters(Host::Material&) {}
+  // A new sequence bound to this effect; on completion the effect finishes.
+  Host::Sequence& NewSequence();
+  // A tween of one of the effect's floats.
+  std::unique_ptr<Host::Tween> To(float& value, float end, float seconds);
+
+  std::shared_ptr<Host::Shader> m_SCShader;
+  std::unique_ptr<Host::Material> m_SCMaterial;
+  Action m_act_finish;
+  std::optional<Host::Ease> m_Anim_Curve;
+};
+
+class Cam_Fade : public CamEftBase {
+ public:
+  static constexpr int Shader_AssetId = 0;
+  float m_fblack = 0.0f;
+  Host::Color m_color = Host::Color::White();
+
+  // Covers in t, calls the mid-point action, holds t, uncovers in t.
+  void Play_CamEft(float r, float g, float b, float a, float t, Action mid, Action finish);
+  void InitShader() override;
+
+ protected:
+  void SetParameters(Host::Material& m) override;
+};
+
+class Cam_Dissolve : public CamEftBase {
+ public:
+  static constexpr const char* ShaderName = "ASE/SwitchScene_Dissolve";
+  std::string m_Tex_Noise;
+  float m_DissolveThreshold = 0.0f;
+
+  void Play_CamEft(Action finish, std::string noise, float from, float to, float seconds);
+  void InitShader() override { m_SCShader = Host::ImageEffects::Find(ShaderName); }
+
+ protected:
+  void SetParameters(Host::Material& m) override;
+};
+
+class Cam_GaussianBlur : public CamEftBase {
+ public:
+  static constexpr const char* ShaderName = "ASE/Blur_GaussianBlur";
+  static constexpr float Max_Size = 5.0f;
+  float Size = 0.0f;
+
+  void Play_CamEft(Action finish, float seconds);
+  void InitShader() override { m_SCShader = Host::ImageEffects::Find(ShaderName); }
+
+ protected:
+  void SetParameters(Host::Material& m) override;
+};
+
+class Cam_Ripple : public CamEftBase {
+ public:
+  static constexpr const char* ShaderName = "ASE/ASE_SwitchScene_Ripple";
+  std::string m_Tex_Noise;
+  std::array<float, 4> m_uv_vt{};
+
+  // x moves in t, then y in t.
+  void Play_CamEft(Action finish, std::string texture, float x, float y, float t);
+  void InitShader() override { m_SCShader = Host::ImageEffects::Find(ShaderName); }
+
+ protected:
+  void SetParameters(Host::Material& m) override;
+};
+
+class Cam_Wave : public CamEftBase {
+ public:
+  static constexpr const char* ShaderName = "ASE/SwitchScene_Wave";
+  float m_len = 0.0f;
+  float m_vt = 0.0f;
+  std::array<float, 4> m_pt{0.5f, 0.5f, 0.0f, 0.0f};
+
+  void Play_CamEft(Action finish, float x, float y, float length, float seconds);
+  void InitShader() override { m_SCShader = Host::ImageEffects::Find(ShaderName); }
+
+ protected:
+  void SetParameters(Host::Material& m) override;
+};
+
+class Cam_Shake : public CamEftBase {
+ public:
+  Host::Transform* m_Tsf_Cam = nullptr;
+
+  // Shakes the transform's local position (x and y) for the seconds, fading out.
+  void Play_CamEft(Action finish, Host::Transform& camera, float seconds, float strength, int vibrato = 10);
+};
+
+}  // namespace Corvane
