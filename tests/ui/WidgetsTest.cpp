@@ -9,6 +9,7 @@
 #include "ui/widgets/DoubleButton.h"
 #include "ui/widgets/IToggleGroup.h"
 #include "ui/widgets/PageView.h"
+#include "ui/widgets/PicScrollView.h"
 #include "ui/widgets/Sliding_UI.h"
 
 using namespace Corvane;
@@ -172,6 +173,67 @@ TEST(SlidingUI, SwipesByThresholds) {
   Sliding_UI quiet;  // no action set
   Host::PointerEventData e;
   quiet.OnPointerUp(e);
+}
+
+}  // namespace
+
+namespace {
+
+struct Cells : UIFixture {
+  SelectMode_ScrollView* view = nullptr;
+  Host::ScrollPositionController* controller = nullptr;
+  void SetUp() override {
+    UIFixture::SetUp();
+    Host::GameObject& go = SceneObjectUtility::CreateSceneObject(nullptr);
+    controller = &go.AddComponent<Host::ScrollPositionController>();
+    // The template: a game-mode cell with its clip, kept inactive.
+    Host::GameObject& cell = SceneObjectUtility::CreateSceneObject(&go);
+    cell.AddComponent<Host::Animation>().AddClip(SelectMode_Cell::Clip);
+    cell.AddComponent<SelectMode_Cell>();
+    cell.SetActive(false);
+    view = &go.AddComponent<SelectMode_ScrollView>();
+    view->cellBase = &cell;
+  }
+};
+
+TEST_F(Cells, GameModeCellsPoseByTheirPositionAndTheMiddleDrawsLast) {
+  struct Case { float position; size_t sibling; };
+  for (const Case c : {Case{0.5f, 10}, Case{0.0f, 5}, Case{1.0f, 5}, Case{0.25f, 8}}) {
+    Host::GameObject& parent = SceneObjectUtility::CreateSceneObject(nullptr);
+    for (int i = 0; i < 12; ++i) SceneObjectUtility::CreateSceneObject(&parent);
+    Host::GameObject& go = SceneObjectUtility::CreateSceneObject(&parent);
+    go.AddComponent<Host::Animation>().AddClip(SelectMode_Cell::Clip);
+    auto& cell = go.AddComponent<SelectMode_Cell>();
+    cell.UpdatePosition(c.position);
+    EXPECT_EQ(go.GetTransform().GetSiblingIndex(), c.sibling) << c.position;
+    Host::AnimationClipState* clip = (*cell.Animation())[SelectMode_Cell::Clip];
+    EXPECT_EQ(clip->speed, 0.0f);
+    EXPECT_EQ(clip->normalizedTime, c.position);
+    EXPECT_EQ(cell.Animation()->Current(), SelectMode_Cell::Clip);
+  }
+}
+
+TEST_F(Cells, DataAndSelectionMoveTheCarousel) {
+  view->UpdateData({std::any(1), std::any(2), std::any(3), std::any(4)});
+  EXPECT_EQ(controller->DataCount(), 4);
+  controller->SetPosition(0.0f);
+  SelectMode_Cell* first = nullptr;
+  for (size_t i = 0; i < view->cells.size(); ++i)
+    if (auto* c = view->Get_Cell(static_cast<int>(i)); c != nullptr && c->DataIndex() == 0 && c->GetGameObject().ActiveSelf())
+      first = c;
+  ASSERT_NE(first, nullptr);  // item 0 sits in the middle at position 0
+  EXPECT_FLOAT_EQ((*first->Animation())[SelectMode_Cell::Clip]->normalizedTime, 0.5f);
+  EXPECT_EQ(view->Get_Cell(-1), nullptr);
+  EXPECT_EQ(view->Get_Cell(static_cast<int>(view->cells.size())), nullptr);
+
+  view->UpdateSelection(2);
+  EXPECT_TRUE(controller->Scrolling());
+  Seconds(0.4f);
+  EXPECT_FLOAT_EQ(controller->Position(), 2.0f);
+  view->UpdateSelection(4);  // out of range: nothing
+  view->UpdateSelection(-1);
+  Frames(3);
+  EXPECT_FLOAT_EQ(controller->Position(), 2.0f);
 }
 
 }  // namespace
