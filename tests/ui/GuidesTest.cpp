@@ -213,3 +213,24 @@ TEST_F(Guides, ThePassThroughSkipsTheMaskItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Guides, EventPassHandsAnEventToWhatLiesBelowButNotToTheTopmost) {
+  auto* hud = dynamic_cast<PellocUI_Window*>(Open<IPellocUI_Window>(WorldWindowLayer::Normal));
+  hud->SetWorld_Pelloc(&world);
+  auto& g = *dynamic_cast<Pelloc_Guild_Window*>(Open<IPelloc_Guild_Window>(WorldWindowLayer::PopUp));
+  Host::GameObject& mask = g.Mask().m_Img_mask->GetGameObject();
+  Pass(g).Res_Name = "bt_left";
+  int released = 0;
+  Pass(g).Act_Guild_Tg = [&] { ++released; };
+  Host::PointerEventData e;
+  e.position = CentreOf(hud->m_bt_left->GetGameObject());
+  e.pointerEnter = &mask;  // the topmost object is left out
+  EventPass::PassEvent<Host::IPointerClickHandler>(e, [&](Host::IPointerClickHandler& h) { h.OnPointerClick(e); });
+  EventPass::PassEvent<Host::IPointerDownHandler>(e, [&](Host::IPointerDownHandler& h) { h.OnPointerDown(e); });
+  EXPECT_EQ(released, 0);
+  EXPECT_EQ(world.Sent(), std::vector<SentKey>{Down(97)});
+}
+
+}  // namespace

@@ -11,6 +11,9 @@
 #include "lockstep/windows/IRiverCrossingUI_Window.h"
 #include "platform/host/ui/UIDump.h"
 #include "services/common/GameCommon.h"
+#include "services/scene/SceneObjectUtility.h"
+#include "services/tables/Head_Table.h"
+#include "services/tables/Rank_Table.h"
 #include "tests/ui/HudWorld.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/hud/CowboyUI_Window.h"
@@ -44,6 +47,11 @@ class HudWindows : public UIFixture {
     return d;
   }
   static const Host::Sprite* SpriteOf(const Host::Handle<Host::Image>& img) { return img->GetSprite().get(); }
+  Host::GameObject* FindHudHead() {
+    return Open<IPingPongUI_Window>() != nullptr
+               ? dynamic_cast<PingPongUI_Window*>(Open<IPingPongUI_Window>())->FindSceneObject("left_head")
+               : nullptr;
+  }
   static Host::Vector2 SizeOf(const Host::Handle<Host::Image>& img) {
     return img->GetGameObject().GetComponent<Host::RectTransform>()->SizeDelta();
   }
@@ -283,6 +291,50 @@ TEST_F(HudWindows, TheDumpShowsTheDisplay) {
   EXPECT_NE(dump.find("canvas CowboyUI_Window"), std::string::npos) << dump;
   EXPECT_NE(dump.find("\"01:35\""), std::string::npos) << dump;
   EXPECT_NE(dump.find("button bt_left"), std::string::npos) << dump;
+}
+
+}  // namespace
+
+namespace {
+
+// A rank display of the hot-fix module's kind: a medal under "sp_reward" and a
+// text under "text_rank".
+TEST_F(HudWindows, RankDisplaysAndMedalAnimations) {
+  Host::GameObject& go = SceneObjectUtility::CreateSceneObject(nullptr);
+  Host::GameObject& reward = SceneObjectUtility::CreateSceneObject(&go);
+  reward.SetName("sp_reward");
+  reward.AddComponent<Host::SkeletonGraphic>();
+  auto& medal = reward.AddComponent<MedalsAnim>();
+  Host::GameObject& text = SceneObjectUtility::CreateSceneObject(&go);
+  text.SetName("text_rank");
+  text.AddComponent<Host::Text>();
+  UIRank rank(go);
+  auto& gc = GameCommon::Instance();
+  const Rank_Row* gold = gc.GetRankRowByStar(20);
+  ASSERT_NE(gold, nullptr);
+  rank.SetData(gold);
+  EXPECT_EQ(rank.m_text_rank->GetText(), gold->text.value_or(""));
+  EXPECT_EQ(rank.m_text_rank->GetColor(), gc.GetColorByRank(gold));
+  EXPECT_EQ(medal.SklAnim()->GetSkeletonData().get(), gc.GetSklDataAsset(gold->pic).get());
+  rank.SetData(nullptr);  // nothing changes
+  EXPECT_EQ(rank.m_text_rank->GetText(), gold->text.value_or(""));
+
+  medal.TanchuAnim_Prepare();  // waits on the first frame of the pop-out
+  EXPECT_EQ(medal.SklAnim()->State().GetCurrent(0)->AnimationName(), MedalsAnim::Str_Tanchu);
+  Seconds(1.0f);
+  EXPECT_EQ(medal.SklAnim()->State().GetCurrent(0)->TrackTime(), 0.0f);
+  medal.TanchuAnim_Continue();
+  Seconds(0.2f);
+  EXPECT_GT(medal.SklAnim()->State().GetCurrent(0)->TrackTime(), 0.0f);
+  medal.ShouqiAnim();
+  EXPECT_EQ(medal.SklAnim()->State().GetCurrent(0)->AnimationName(), MedalsAnim::Str_Shouqi);
+
+  // Heads of the hot-fix module by head row: icon rows set the icon, others the border.
+  UIHead head(*FindHudHead());
+  const Head_Row* border = gc.Head_Table()->GetRowById(102);
+  ASSERT_NE(border, nullptr);
+  head.SetByHeadRow(border);
+  EXPECT_EQ(SpriteOf(head.m_img_border), gc.GetHeadSprite(102).get());
 }
 
 }  // namespace
