@@ -101,6 +101,12 @@ void UIWiring::Install(UIManagerComponent& ui, IHotFixEventSink* hotFix) {
     tcp->SetJuHuaWindow(std::make_shared<UIJuHuaWindow>());
 }
 
+void UIWiring::SetGameWorlds(GameWorlds worlds) {
+  CowboyUI_Window::SetWorldSource(std::move(worlds.cowboyWorld));
+  Pelloc_Guild_Window::SetWorldSteps(std::move(worlds.pellocGuide_Prepare), std::move(worlds.pellocGuide_Guild_Mouse));
+  CowboyUI_Guild_Window::SetWorldSteps(std::move(worlds.cowboyGuide_Prepare));
+}
+
 IWorldWindows& UIWiring::WorldWindows() {
   static UIWorldWindows windows;
   return windows;

@@ -35,15 +35,12 @@ class Guides : public UIFixture {
 
   void SetUp() override {
     UIFixture::SetUp();
-    Pelloc_Guild_Window::SetWorldSteps([this](WorldBase& w) { Record(w, "Prepare"); },
-                                       [this](WorldBase& w) { Record(w, "Guild_Mouse"); });
-    CowboyUI_Guild_Window::SetWorldSteps([this](WorldBase& w) { Record(w, "Guide_Prepare"); });
+    UIWiring::SetGameWorlds({.cowboyWorld = [this] { return static_cast<WorldBase*>(&world); },
+                             .pellocGuide_Prepare = [this](WorldBase& w) { Record(w, "Prepare"); },
+                             .pellocGuide_Guild_Mouse = [this](WorldBase& w) { Record(w, "Guild_Mouse"); },
+                             .cowboyGuide_Prepare = [this](WorldBase& w) { Record(w, "Guide_Prepare"); }});
   }
-  void TearDown() override {
-    Pelloc_Guild_Window::SetWorldSteps({}, {});
-    CowboyUI_Guild_Window::SetWorldSteps({});
-    CowboyUI_Window::SetWorldSource({});
-  }
+  void TearDown() override { UIWiring::SetGameWorlds({}); }
   void Record(WorldBase& w, const char* step) {
     EXPECT_EQ(&w, &world);
     steps.emplace_back(step);
@@ -147,7 +144,6 @@ TEST_F(Guides, TheCatBrawlGuideTeachesBothButtons) {
 }
 
 TEST_F(Guides, TheGunDuelGuideTeachesBothButtons) {
-  CowboyUI_Window::SetWorldSource([this] { return static_cast<WorldBase*>(&world); });
   auto* hud = dynamic_cast<CowboyUI_Window*>(Open<ICowboyUI_Window>(WorldWindowLayer::Normal));
   auto* seam = Open<ICowboyUI_Guild_Window>(WorldWindowLayer::PopUp);
   ASSERT_NE(seam, nullptr);
