@@ -10,7 +10,8 @@
 #include "platform/host/engine/LogConsole.h"
 #include "tests/ui/HudWorld.h"
 #include "tests/ui/UIFixture.h"
-#include "ui/guides/WorldUI_Guide.h"
+#include "ui/guides/CowboyUI_Guild_Window.h"
+#include "ui/guides/Pelloc_Guild_Window.h"
 #include "ui/hud/CowboyUI_Window.h"
 #include "ui/hud/PellocUI_Window.h"
 

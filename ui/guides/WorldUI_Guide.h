@@ -7,13 +7,15 @@
 #include <functional>
 #include <string>
 
-#include "lockstep/windows/ICowboyUI_Guild_Window.h"
-#include "lockstep/windows/IPelloc_Guild_Window.h"
+#include "platform/host/engine/LogConsole.h"
 #include "platform/host/ui/Button.h"
 #include "ui/Guild_Window_Base.h"
+#include "ui/UIManagerComponent.h"
 #include "ui/guides/Guild_Mask.h"
 
 namespace Corvane {
+
+class WorldBase;
 
 class WorldUI_Guide : public Guild_Window_Base {
  public:
@@ -45,6 +47,10 @@ class WorldUI_Guide : public Guild_Window_Base {
   void After(float seconds) {
     DelayAction(seconds, [this] { Guild_Act(); });
   }
+  static void Run(const WorldStep& step, WorldBase* world) {
+    if (step && world != nullptr) step(*world);
+  }
+  static constexpr std::array<float, 4> Origin{};
   // The game's display, read for its key buttons; none is logged.
   template <class W>
   W* Display();
@@ -54,34 +60,14 @@ class WorldUI_Guide : public Guild_Window_Base {
   Guild_Role m_guild_role;
 };
 
-class Pelloc_Guild_Window : public WorldUI_Guide, public IPelloc_Guild_Window {
- public:
-  using IPelloc_Guild_Window::ClassName;
-  // The cat-brawl tutorial world's "Prepare" and "Guild_Mouse" steps.
-  static void SetWorldSteps(WorldStep prepare, WorldStep mouse);
-
-  void SetWorld_Pelloc(WorldBase* world) override { m_World_Pelloc = world; }
-  WorldBase* World_Pelloc() const { return m_World_Pelloc; }
-  void StartGuild() override;
-  void Guild_Act() override;
-
- private:
-  WorldBase* m_World_Pelloc = nullptr;
-};
-
-class CowboyUI_Guild_Window : public WorldUI_Guide, public ICowboyUI_Guild_Window {
- public:
-  using ICowboyUI_Guild_Window::ClassName;
-  // The gun-duel tutorial world's "Guide_Prepare" with its view's "ReadyStart".
-  static void SetWorldSteps(WorldStep prepare);
-
-  void SetWorld_Cowboy_Guide(WorldBase* world) override { m_World_Cowboy_Guide = world; }
-  WorldBase* World_Cowboy_Guide() const { return m_World_Cowboy_Guide; }
-  void StartGuild() override;
-  void Guild_Act() override;
-
- private:
-  WorldBase* m_World_Cowboy_Guide = nullptr;
-};
+template <class W>
+W* WorldUI_Guide::Display() {
+  W* display = UIManagerComponent::Instance()->GetUI<W>();
+  if (display == nullptr)
+    Host::LogConsole::Instance().Write(Host::LogType::Error, GetGameObject().Name() + ": no " +
+                                                                 std::string(W::ClassName) + " open; the guide stops at step " +
+                                                                 std::to_string(m_IGuid));
+  return display;
+}
 
 }  // namespace Corvane
