@@ -6,7 +6,12 @@
 #include "platform/host/camera/Camera.h"
 #include "services/scene/SceneObjectUtility.h"
 #include "tests/ui/UIFixture.h"
-#include "ui/cameffects/CamEftBase.h"
+#include "ui/cameffects/Cam_Dissolve.h"
+#include "ui/cameffects/Cam_Fade.h"
+#include "ui/cameffects/Cam_GaussianBlur.h"
+#include "ui/cameffects/Cam_Ripple.h"
+#include "ui/cameffects/Cam_Shake.h"
+#include "ui/cameffects/Cam_Wave.h"
 
 using namespace Corvane;
 using namespace Corvane::Testing;

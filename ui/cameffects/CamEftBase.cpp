@@ -1,6 +1,5 @@
 #include "ui/cameffects/CamEftBase.h"
 
-#include "platform/host/camera/Display.h"
 #include "platform/host/engine/Engine.h"
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/SceneGraph.h"
@@ -69,102 +68,6 @@ std::unique_ptr<Host::Tween> CamEftBase::To(float& value, float end, float secon
   auto tween = Host::TweenManager::MakeTo<float>([at] { return *at; }, [at](float v) { *at = v; }, end, seconds);
   tween->SetEase(Host::Ease::Linear);
   return tween;
-}
-
-// ---- fade ---------------------------------------------------------------------
-
-void Cam_Fade::InitShader() {
-  try {
-    if (auto* rmm = ResourcesManagerMoudle()) m_SCShader = rmm->LoadAssetById<Host::Shader>(Shader_AssetId);
-  } catch (const std::exception&) {
-    m_SCShader = nullptr;  // images pass unchanged
-  }
-}
-
-void Cam_Fade::Play_CamEft(float r, float g, float b, float a, float t, Action mid, Action finish) {
-  m_color = Host::Color{r, g, b, a};
-  m_act_finish = std::move(finish);
-  m_fblack = 0.0f;
-  Host::Sequence& seq = NewSequence();
-  seq.Append(To(m_fblack, 1.0f, t));
-  seq.AppendCallback([this, mid = std::move(mid)] {
-    if (mid) mid(*this);
-  });
-  seq.AppendInterval(t);
-  seq.Append(To(m_fblack, 0.0f, t));
-}
-
-void Cam_Fade::SetParameters(Host::Material& m) {
-  m.SetFloat("_fblack", m_fblack);
-  m.SetColor("_Color0", m_color);
-}
-
-// ---- dissolve -------------------------------------------------------------------
-
-void Cam_Dissolve::Play_CamEft(Action finish, std::string noise, float from, float to, float seconds) {
-  m_act_finish = std::move(finish);
-  m_Tex_Noise = std::move(noise);
-  m_DissolveThreshold = from;
-  NewSequence().Append(To(m_DissolveThreshold, to, seconds));
-}
-
-void Cam_Dissolve::SetParameters(Host::Material& m) {
-  m.SetTexture("_DissolveMap", m_Tex_Noise);
-  m.SetFloat("_DissolveThreshold", m_DissolveThreshold);
-}
-
-// ---- blur ------------------------------------------------------------------------
-
-void Cam_GaussianBlur::Play_CamEft(Action finish, float seconds) {
-  m_act_finish = std::move(finish);
-  NewSequence().Append(To(Size, Max_Size, seconds));
-}
-
-void Cam_GaussianBlur::SetParameters(Host::Material& m) {
-  const Host::Display& d = Host::Engine::Current().GetDisplay();
-  m.SetFloat("_Distortion", Size);
-  m.SetVector4("_ScreenResolution", {static_cast<float>(d.Width()), static_cast<float>(d.Height()), 0.0f, 0.0f});
-}
-
-// ---- ripple ----------------------------------------------------------------------
-
-void Cam_Ripple::Play_CamEft(Action finish, std::string texture, float x, float y, float t) {
-  m_act_finish = std::move(finish);
-  m_Tex_Noise = std::move(texture);
-  Host::Sequence& seq = NewSequence();
-  seq.Append(To(m_uv_vt[0], x, t));
-  seq.Append(To(m_uv_vt[1], y, t));
-}
-
-void Cam_Ripple::SetParameters(Host::Material& m) {
-  m.SetTexture("_DecorativeTex", m_Tex_Noise);
-  m.SetVector4("_UvVector", m_uv_vt);
-}
-
-// ---- wave ------------------------------------------------------------------------
-
-void Cam_Wave::Play_CamEft(Action finish, float x, float y, float length, float seconds) {
-  m_act_finish = std::move(finish);
-  m_len = length;
-  m_vt = 0.0f;
-  m_pt = {x, y, 0.0f, 0.0f};
-  NewSequence().Append(To(m_vt, 1.0f, seconds));
-}
-
-void Cam_Wave::SetParameters(Host::Material& m) {
-  m.SetFloat("_Value_Len", m_len);
-  m.SetFloat("_Value_Vt", m_vt);
-  m.SetVector4("_PtValue", m_pt);
-}
-
-// ---- shake -----------------------------------------------------------------------
-
-void Cam_Shake::Play_CamEft(Action finish, Host::Transform& camera, float seconds, float strength, int vibrato) {
-  m_Tsf_Cam = &camera;
-  m_act_finish = std::move(finish);
-  // Bound to this effect: the shake ends with it, camera or not.
-  auto shake = Host::TweenManager::MakeShake(camera, seconds, {strength, strength, 0.0f}, vibrato, 90.0f, true);
-  NewSequence().Append(std::move(shake));
 }
 
 }  // namespace Corvane

@@ -15,7 +15,6 @@
 #include "platform/host/math/Color.h"
 #include "platform/host/present/Material.h"
 #include "platform/host/scene/Component.h"
-#include "platform/host/scene/Transform.h"
 #include "platform/host/tween/Ease.h"
 #include "platform/host/tween/Sequence.h"
 #include "platform/host/ui/ImageEffect.h"
@@ -56,82 +55,6 @@ class CamEftBase : public Host::Component, public Host::IImageEffect {
   std::unique_ptr<Host::Material> m_SCMaterial;
   Action m_act_finish;
   std::optional<Host::Ease> m_Anim_Curve;
-};
-
-class Cam_Fade : public CamEftBase {
- public:
-  static constexpr int Shader_AssetId = 0;
-  float m_fblack = 0.0f;
-  Host::Color m_color = Host::Color::White();
-
-  // Covers in t, calls the mid-point action, holds t, uncovers in t.
-  void Play_CamEft(float r, float g, float b, float a, float t, Action mid, Action finish);
-  void InitShader() override;
-
- protected:
-  void SetParameters(Host::Material& m) override;
-};
-
-class Cam_Dissolve : public CamEftBase {
- public:
-  static constexpr const char* ShaderName = "ASE/SwitchScene_Dissolve";
-  std::string m_Tex_Noise;
-  float m_DissolveThreshold = 0.0f;
-
-  void Play_CamEft(Action finish, std::string noise, float from, float to, float seconds);
-  void InitShader() override { m_SCShader = Host::ImageEffects::Find(ShaderName); }
-
- protected:
-  void SetParameters(Host::Material& m) override;
-};
-
-class Cam_GaussianBlur : public CamEftBase {
- public:
-  static constexpr const char* ShaderName = "ASE/Blur_GaussianBlur";
-  static constexpr float Max_Size = 5.0f;
-  float Size = 0.0f;
-
-  void Play_CamEft(Action finish, float seconds);
-  void InitShader() override { m_SCShader = Host::ImageEffects::Find(ShaderName); }
-
- protected:
-  void SetParameters(Host::Material& m) override;
-};
-
-class Cam_Ripple : public CamEftBase {
- public:
-  static constexpr const char* ShaderName = "ASE/ASE_SwitchScene_Ripple";
-  std::string m_Tex_Noise;
-  std::array<float, 4> m_uv_vt{};
-
-  // x moves in t, then y in t.
-  void Play_CamEft(Action finish, std::string texture, float x, float y, float t);
-  void InitShader() override { m_SCShader = Host::ImageEffects::Find(ShaderName); }
-
- protected:
-  void SetParameters(Host::Material& m) override;
-};
-
-class Cam_Wave : public CamEftBase {
- public:
-  static constexpr const char* ShaderName = "ASE/SwitchScene_Wave";
-  float m_len = 0.0f;
-  float m_vt = 0.0f;
-  std::array<float, 4> m_pt{0.5f, 0.5f, 0.0f, 0.0f};
-
-  void Play_CamEft(Action finish, float x, float y, float length, float seconds);
-  void InitShader() override { m_SCShader = Host::ImageEffects::Find(ShaderName); }
-
- protected:
-  void SetParameters(Host::Material& m) override;
-};
-
-class Cam_Shake : public CamEftBase {
- public:
-  Host::Transform* m_Tsf_Cam = nullptr;
-
-  // Shakes the transform's local position (x and y) for the seconds, fading out.
-  void Play_CamEft(Action finish, Host::Transform& camera, float seconds, float strength, int vibrato = 10);
 };
 
 }  // namespace Corvane
