@@ -12,6 +12,7 @@
 #include "ui/Guild_Window_Base.h"
 #include "ui/UIManagerComponent.h"
 #include "ui/guides/Guild_Mask.h"
+#include "ui/guides/Guild_Role.h"
 
 namespace Corvane {
 
