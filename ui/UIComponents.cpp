@@ -14,7 +14,7 @@
 #include "ui/effects/UIEft_TVName.h"
 #include "ui/effects/UI_Mask_Ellipse.h"
 #include "ui/guides/Guild_EvtPass.h"
-#include "ui/hud/UIHead.h"
+#include "ui/hud/MedalsAnim.h"
 #include "ui/widgets/DoubleButton.h"
 #include "ui/widgets/PageView.h"
 #include "ui/widgets/Sliding_UI.h"

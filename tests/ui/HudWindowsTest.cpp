@@ -20,6 +20,7 @@
 #include "ui/hud/PellocUI_Window.h"
 #include "ui/hud/PingPongUI_Window.h"
 #include "ui/hud/RiverCrossingUI_Window.h"
+#include "ui/hud/UIRank.h"
 
 using namespace Corvane;
 using namespace Corvane::Testing;

@@ -10,7 +10,7 @@
 #include "platform/host/ui/Button.h"
 #include "ui/UIWindowBase.h"
 #include "ui/hud/UIBarTween.h"
-#include "ui/hud/UIHead.h"
+#include "ui/hud/UIInGame_Head.h"
 
 namespace Corvane {
 

@@ -4,7 +4,7 @@
 
 #include "lockstep/windows/IPingPongUI_Window.h"
 #include "ui/UIWindowBase.h"
-#include "ui/hud/UIHead.h"
+#include "ui/hud/UIInGame_Head.h"
 
 namespace Corvane {
 

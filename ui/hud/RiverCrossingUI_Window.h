@@ -6,7 +6,7 @@
 #include "lockstep/windows/IRiverCrossingUI_Window.h"
 #include "platform/host/present/Animator.h"
 #include "ui/UIWindowBase.h"
-#include "ui/hud/UIHead.h"
+#include "ui/hud/UIInGame_Head.h"
 
 namespace Corvane {
 

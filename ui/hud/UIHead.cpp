@@ -1,28 +1,10 @@
 #include "ui/hud/UIHead.h"
 
+#include "platform/host/ui/RectTransform.h"
 #include "services/common/GameCommon.h"
 #include "services/tables/Head_Table.h"
-#include "services/tables/Rank_Table.h"
 
 namespace Corvane {
-
-void MedalsAnim::DaijiAnim() {
-  if (Host::SkeletonGraphic* g = SklAnim()) g->SetTimeScale(1.0f);
-  PlayOnce(0, Str_Daiji, true);
-}
-
-void MedalsAnim::ShouqiAnim() { PlayOnce(0, Str_Shouqi, false); }
-
-void MedalsAnim::TanchuAnim_Prepare() {
-  if (!PlayOnce(0, Str_Tanchu, false)) return;
-  Host::SkeletonGraphic* g = SklAnim();
-  g->Advance(0.0f);
-  g->SetTimeScale(0.0f);
-}
-
-void MedalsAnim::TanchuAnim_Continue() {
-  if (Host::SkeletonGraphic* g = SklAnim()) g->SetTimeScale(1.0f);
-}
 
 UIHead::UIHead(Host::GameObject& go) : m_go(&go) {
   m_img_bk = ComAt<Host::Image>(go, "img_bk");
@@ -50,43 +32,6 @@ void UIHead::SetByHeadRow(const Head_Row* row) {
     SetHeadIcon(row->id);
   else
     SetBorder(row->id);
-}
-
-UIInGame_Head::UIInGame_Head(Host::GameObject& go) : m_go(&go), m_UIHead(go) {
-  m_MedalsAnim = FindInChildren<MedalsAnim>(go);
-  m_Text_Name = ComAt<Host::Text>(go, "text_name");
-}
-
-void UIInGame_Head::SetData(const GamePlayerData& data) {
-  m_UIHead.SetBorder(data.m_border());
-  m_UIHead.SetHeadIcon(data.m_icon());
-  if (Host::Text* name = m_Text_Name.Get()) name->SetText(data.name());
-  MedalsAnim* medal = m_MedalsAnim.Get();
-  if (medal == nullptr) return;
-  // A rank without a row leaves the medal as it is.
-  const Rank_Row* rank = GameCommon::Instance().GetRankRowByStar(data.m_rank());
-  if (rank == nullptr) return;
-  medal->InitSkl(rank->pic);
-  medal->DaijiAnim();
-}
-
-UIRank::UIRank(Host::GameObject& go) : m_go(&go) {
-  if (Host::Transform* reward = go.GetTransform().Find("sp_reward"))
-    m_sp_reward = FindInChildren<MedalsAnim>(reward->GetGameObject());
-  if (Host::Transform* rank = go.GetTransform().Find("text_rank"))
-    m_text_rank = FindInChildren<Host::Text>(rank->GetGameObject());
-}
-
-void UIRank::SetData(const Rank_Row* row) {
-  if (row == nullptr) return;
-  if (Host::Text* text = m_text_rank.Get()) {
-    text->SetText(row->text.value_or(""));
-    text->SetColor(GameCommon::Instance().GetColorByRank(row));
-  }
-  if (MedalsAnim* medal = m_sp_reward.Get()) {
-    medal->InitSkl(row->pic);
-    medal->DaijiAnim();
-  }
 }
 
 }  // namespace Corvane

@@ -1,34 +1,15 @@
 #pragma once
-// The pieces of a player's head shared by the head-up displays and the hot-fix
-// module's rank displays: icon, border and background images, the name, and the
-// rank medal's skeleton with its idle, fold and pop-out animations. Plain objects
-// over a part of a window; they hold handles, so a part that goes away is skipped.
-#include "lockstep/LockstepRecords.h"
+// A player's head: icon, border and background images, a plain object over a part
+// of a window shared by the head-up displays and the hot-fix module. It holds
+// handles, so a part that goes away is skipped. Also the part lookups the head
+// pieces share.
 #include "platform/host/scene/GameObject.h"
 #include "platform/host/scene/Handle.h"
 #include "platform/host/ui/Image.h"
-#include "platform/host/ui/Text.h"
-#include "ui/effects/SkeletonUIAnim.h"
 
 namespace Corvane {
 
 struct Head_Row;
-struct Rank_Row;
-
-class MedalsAnim : public SkeletonUIAnim {
- public:
-  static constexpr const char* Str_Daiji = "daiji";
-  static constexpr const char* Str_Shouqi = "shouhui";
-  static constexpr const char* Str_Tanchu = "tanchu";
-
-  // Idles looping.
-  void DaijiAnim();
-  // Folds away once.
-  void ShouqiAnim();
-  // Waits on the first frame of the pop-out until TanchuAnim_Continue.
-  void TanchuAnim_Prepare();
-  void TanchuAnim_Continue();
-};
 
 class UIHead {
  public:
@@ -51,34 +32,6 @@ class UIHead {
 
  private:
   static void SetSprite(Host::Image* image, int headId);
-};
-
-class UIInGame_Head {
- public:
-  UIInGame_Head() = default;
-  explicit UIInGame_Head(Host::GameObject& go);
-
-  // Border, icon, name and the medal of the player's stars, idling.
-  void SetData(const GamePlayerData& data);
-
-  Host::Handle<Host::GameObject> m_go;
-  UIHead m_UIHead;
-  Host::Handle<MedalsAnim> m_MedalsAnim;
-  Host::Handle<Host::Text> m_Text_Name;
-};
-
-class UIRank {
- public:
-  UIRank() = default;
-  // Over go with the medal under "sp_reward" and the text under "text_rank".
-  explicit UIRank(Host::GameObject& go);
-
-  // Text, medal and colour of the rank row; none does nothing.
-  void SetData(const Rank_Row* row);
-
-  Host::Handle<Host::GameObject> m_go;
-  Host::Handle<MedalsAnim> m_sp_reward;
-  Host::Handle<Host::Text> m_text_rank;
 };
 
 // The first component T on go or below it, depth first; none when there is none.
