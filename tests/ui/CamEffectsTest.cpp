@@ -1,6 +1,7 @@
 // The camera transitions on a camera of the scene: their values over time, the
 // material each rendered image goes through, the callbacks, and the effect
 // removing itself at the end.
+#include <stdexcept>
 #include <vector>
 
 #include "platform/host/camera/Camera.h"
@@ -164,6 +165,17 @@ TEST_F(CamEffects, PlayingTwiceLeavesNothingWritingToTheRemovedEffect) {
   EXPECT_EQ(engine.Tweens().Count(), 0u);
   Seconds(3.5f);
   EXPECT_EQ(calls.size(), 1u);
+}
+
+struct FailingEffect : Host::Component, Host::IImageEffect {
+  void OnRenderImage(const Host::RenderImage&, Host::RenderImage&) override { throw std::runtime_error("no"); }
+};
+
+TEST_F(CamEffects, AFailingEffectIsSkippedAndTheOthersStillRender) {
+  camera->GetGameObject().AddComponent<FailingEffect>();
+  auto& wave = Add<Cam_Wave>();  // the frame with the failing one went on
+  wave.Play_CamEft(nullptr, 0.5f, 0.5f, 1.0f, 1.0f);
+  EXPECT_EQ(Render().passes, std::vector<std::string>{Cam_Wave::ShaderName});
 }
 
 TEST_F(CamEffects, ACurveEasesTheWholeSequence) {

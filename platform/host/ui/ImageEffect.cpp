@@ -6,6 +6,7 @@
 #include "platform/host/camera/Camera.h"
 #include "platform/host/camera/Display.h"
 #include "platform/host/engine/Engine.h"
+#include "platform/host/engine/LogConsole.h"
 #include "platform/host/scene/SceneGraph.h"
 
 namespace Host {
@@ -48,7 +49,13 @@ RenderImage ImageEffects::Render(Camera& camera) {
     RenderImage destination;
     destination.width = image.width;
     destination.height = image.height;
-    dynamic_cast<IImageEffect*>(c)->OnRenderImage(image, destination);
+    // A failing effect is logged and skipped, as a failing component hook is.
+    try {
+      dynamic_cast<IImageEffect*>(c)->OnRenderImage(image, destination);
+    } catch (const std::exception& e) {
+      LogConsole::Instance().Write(LogType::Exception, std::string("image effect ") + c->TypeName() + ": " + e.what());
+      continue;
+    }
     image = std::move(destination);
   }
   return image;
