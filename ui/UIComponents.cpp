@@ -16,6 +16,7 @@
 #include "ui/guides/Guild_EvtPass.h"
 #include "ui/hud/MedalsAnim.h"
 #include "ui/widgets/DoubleButton.h"
+#include "ui/widgets/KeyButton.h"
 #include "ui/widgets/PageView.h"
 #include "ui/widgets/Sliding_UI.h"
 #include "ui/windows/AlertText_Window.h"

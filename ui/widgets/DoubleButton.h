@@ -1,6 +1,5 @@
 #pragma once
-// Buttons of the menus: one that also reports a double click, and a key button
-// that works like a plain button.
+// A menu button that also reports a double click.
 #include "platform/host/ui/PointerEventData.h"
 #include "platform/host/ui/Selectable.h"
 
@@ -20,22 +19,6 @@ class DoubleButton : public Host::Selectable, public Host::IPointerClickHandler 
  private:
   Host::UIEvent<> m_OnClick;
   Host::UIEvent<> m_OnDoubleClick;
-};
-
-class KeyButton : public Host::Selectable,
-                  public Host::IPointerDownHandler,
-                  public Host::IPointerUpHandler,
-                  public Host::IPointerClickHandler {
- public:
-  Host::UIEvent<>& OnClick() { return m_OnClick; }
-  void OnPointerDown(Host::PointerEventData&) override {}
-  void OnPointerUp(Host::PointerEventData&) override {}
-  void OnPointerClick(Host::PointerEventData&) override {
-    if (IsInteractable()) m_OnClick.Invoke();
-  }
-
- private:
-  Host::UIEvent<> m_OnClick;
 };
 
 }  // namespace Corvane
