@@ -1,5 +1,7 @@
 #include "ui/UIComponents.h"
 
+#include <algorithm>
+
 #include "platform/host/scene/ComponentRegistry.h"
 #include "ui/UILayerManagerComponent.h"
 #include "ui/UIManagerComponent.h"
@@ -11,6 +13,12 @@
 #include "ui/effects/UIEft_TV.h"
 #include "ui/effects/UIEft_TVName.h"
 #include "ui/effects/UI_Mask_Ellipse.h"
+#include "ui/guides/Guild_EvtPass.h"
+#include "ui/hud/MedalsAnim.h"
+#include "ui/widgets/DoubleButton.h"
+#include "ui/widgets/KeyButton.h"
+#include "ui/widgets/PageView.h"
+#include "ui/widgets/Sliding_UI.h"
 #include "ui/windows/AlertText_Window.h"
 #include "ui/windows/UIPingText.h"
 
@@ -54,6 +62,28 @@ void RegisterUIComponents(Host::ComponentRegistry& r) {
   r.Register<Guide_Cat>("Guide_Cat", [](Guide_Cat& c, const Host::JsonFields& f) {
     f.AllowOnly({"skeleton"});
     c.SkeletonId = f.Int("skeleton");
+  });
+  r.Register<MedalsAnim>("MedalsAnim", [](MedalsAnim& m, const Host::JsonFields& f) {
+    f.AllowOnly({"skeleton"});
+    m.SkeletonId = f.Int("skeleton");
+  });
+  r.Register<Guild_EvtPass>("Guild_EvtPass", [](Guild_EvtPass& p, const Host::JsonFields& f) {
+    f.AllowOnly({"resName"});
+    p.Res_Name = f.String("resName", "");
+  });
+  r.Register<EventPass>("EventPass");
+  r.Register<DoubleButton>("DoubleButton");
+  r.Register<KeyButton>("KeyButton");
+  r.Register<PageView>("PageView", [](PageView& v, const Host::JsonFields& f) {
+    f.AllowOnly({"smooting", "sensitivity", "horizontal"});
+    v.smooting = f.Float("smooting", 4.0f);
+    v.sensitivity = f.Float("sensitivity", 0.0f);
+    v.b_horizontal = f.Bool("horizontal", true);
+  });
+  r.Register<Sliding_UI>("Sliding_UI", [](Sliding_UI& s, const Host::JsonFields& f) {
+    f.AllowOnly({"hDist", "wDist"});
+    s.H_Dist = static_cast<uint32_t>(std::max(f.Int("hDist", 0), 0));
+    s.W_Dist = static_cast<uint32_t>(std::max(f.Int("wDist", 0), 0));
   });
   r.Register<LoadingCatAnim>("LoadingCatAnim", [](LoadingCatAnim& a, const Host::JsonFields& f) {
     f.AllowOnly({"tmWaitMin", "tmWaitMax", "skeleton"});

@@ -14,6 +14,12 @@
 #include "ui/UIJuHuaWindow.h"
 #include "ui/UIManagerComponent.h"
 #include "ui/UIWorldWindows.h"
+#include "ui/guides/CowboyUI_Guild_Window.h"
+#include "ui/guides/Pelloc_Guild_Window.h"
+#include "ui/hud/CowboyUI_Window.h"
+#include "ui/hud/PellocUI_Window.h"
+#include "ui/hud/PingPongUI_Window.h"
+#include "ui/hud/RiverCrossingUI_Window.h"
 #include "ui/windows/AlertText_Window.h"
 #include "ui/windows/Alert_Net_Window.h"
 #include "ui/windows/InGamePing_Window.h"
@@ -62,6 +68,12 @@ void UIWiring::RegisterWindows(UIManagerComponent& ui) {
   ui.RegisterWindowClass<AlertText_Window>();
   ui.RegisterWindowClass<JuHua_Window>();
   ui.RegisterWindowClass<InGamePing_Window>();
+  ui.RegisterWindowClass<PellocUI_Window>();
+  ui.RegisterWindowClass<CowboyUI_Window>();
+  ui.RegisterWindowClass<PingPongUI_Window>();
+  ui.RegisterWindowClass<RiverCrossingUI_Window>();
+  ui.RegisterWindowClass<Pelloc_Guild_Window>();
+  ui.RegisterWindowClass<CowboyUI_Guild_Window>();
 }
 
 UIManagerComponent& UIWiring::CreateUIRoot() {
@@ -88,6 +100,12 @@ void UIWiring::Install(UIManagerComponent& ui, IHotFixEventSink* hotFix) {
   });
   if (auto* tcp = NetWorkManagerComponent::Instance()->TcpNetWorkManager())
     tcp->SetJuHuaWindow(std::make_shared<UIJuHuaWindow>());
+}
+
+void UIWiring::SetGameWorlds(GameWorlds worlds) {
+  CowboyUI_Window::SetWorldSource(std::move(worlds.cowboyWorld));
+  Pelloc_Guild_Window::SetWorldSteps(std::move(worlds.pellocGuide_Prepare), std::move(worlds.pellocGuide_Guild_Mouse));
+  CowboyUI_Guild_Window::SetWorldSteps(std::move(worlds.cowboyGuide_Prepare));
 }
 
 IWorldWindows& UIWiring::WorldWindows() {

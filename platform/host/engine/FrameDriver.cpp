@@ -8,6 +8,7 @@
 #include "platform/host/engine/Engine.h"
 #include "platform/host/engine/LogConsole.h"
 #include "platform/host/tween/TweenManager.h"
+#include "platform/host/ui/ImageEffect.h"
 
 namespace Host {
 
@@ -62,6 +63,8 @@ void FrameDriver::Step(float unscaledSeconds) {
   routines.AfterUpdate();
   m_Engine.Tweens().Update(time.DeltaTime(), time.UnscaledDeltaTime());
   CallAll(Hook::LateUpdate);
+  // The render step: headless only the cameras' image effects run.
+  ImageEffects::RenderCameras(m_Engine.Graph());
   routines.AtEndOfFrame();
   m_Engine.Graph().CollectDestroyed();
   if (app.QuitRequested()) DeliverQuit();

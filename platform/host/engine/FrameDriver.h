@@ -2,7 +2,8 @@
 // Runs frames. One frame: the clock advances; input takes the events queued since
 // the last frame; queued scene loads and unloads run; every active component gets Start (once) and Update; routines
 // waiting for the next frame or for time resume; tweens advance by the rendered
-// (scaled) time; every component gets LateUpdate; routines waiting for the end of
+// (scaled) time; every component gets LateUpdate; the cameras render (their image
+// effects); routines waiting for the end of
 // the frame resume; destroyed objects are freed.
 //
 // An exception from a component hook is logged to the host's log console and the

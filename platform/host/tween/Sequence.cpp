@@ -59,7 +59,9 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
   return *this;
 }
 
-void Sequence::Apply(float, float loopTime) {
+void Sequence::Apply(float eased, float rawTime) {
+  // An ease on the sequence remaps its whole timeline (pauses included).
+  const float loopTime = IsLinear() ? rawTime : eased * Duration();
   if (loopTime < m_LastTime) {  // a new loop (or a restart): everything again
     for (Piece& p : m_Pieces) p.fired = false;
   }

@@ -60,6 +60,7 @@ class Tween {
   // After the last change.
   virtual void OnEnd() {}
   float Ease(float t) const { return Host::Evaluate(m_Ease, t); }
+  bool IsLinear() const { return m_Ease == Host::Ease::Linear; }
 
  private:
   friend class TweenManager;

@@ -55,4 +55,30 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { m_Dragging = false; }
 
+float ScrollRect::Overhang(int axis) const {
+  const RectTransform* content = m_Content.Get();
+  const RectTransform* view = GetGameObject().GetComponent<RectTransform>();
+  if (content == nullptr || view == nullptr) return 0.0f;
+  const float over = axis == 0 ? content->Size().x - view->Size().x : content->Size().y - view->Size().y;
+  return std::max(over, 0.0f);
+}
+
+// The content moves from 0 to minus its overhang as the position goes from 0 to 1.
+float ScrollRect::Normalized(int axis) const {
+  const float over = Overhang(axis);
+  if (over <= 0.0f) return 0.0f;
+  const Vector2 p = m_Content->AnchoredPosition();
+  return std::clamp(-(axis == 0 ? p.x : p.y) / over, 0.0f, 1.0f);
+}
+
+void ScrollRect::SetNormalized(int axis, float value) {
+  RectTransform* content = m_Content.Get();
+  if (content == nullptr) return;
+  const float over = Overhang(axis);
+  Vector2 p = content->AnchoredPosition();
+  (axis == 0 ? p.x : p.y) = -std::clamp(value, 0.0f, 1.0f) * over;
+  content->SetAnchoredPosition(p);
+  m_OnValueChanged.Invoke(p);
+}
+
 }  // namespace Host

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/host/engine/Engine.h"
 #include "platform/host/scene/SceneGraph.h"
 #include "platform/host/ui/Canvas.h"
 #include "platform/host/ui/CanvasGroup.h"
@@ -117,8 +118,15 @@ void EventSystem::PointerUp(Vector2 position, int pointerId) {
   Execute<IPointerUpHandler>(HandlerOf<IPointerUpHandler>(p.press.Get()),
                              [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
   GameObject* clickNow = HandlerOf<IPointerClickHandler>(top);
-  if (!p.data.dragging && clickNow != nullptr && p.clickOn.Get() == clickNow)
+  if (!p.data.dragging && clickNow != nullptr && p.clickOn.Get() == clickNow) {
+    const double now = Engine::Current().GetTime().UnscaledTimeSinceStart();
+    const bool inRow = p.lastClick.Get() == clickNow && now - p.lastClickTime <= kMultiClickSeconds;
+    p.clickCount = inRow ? p.clickCount + 1 : 1;
+    p.lastClick = clickNow;
+    p.lastClickTime = now;
+    p.data.clickCount = p.clickCount;
     Execute<IPointerClickHandler>(clickNow, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
+  }
   if (p.data.dragging)
     Execute<IEndDragHandler>(HandlerOf<IEndDragHandler>(p.drag.Get()), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
   p.data.dragging = false;

@@ -27,6 +27,9 @@ struct RaycastResult {
 
 class EventSystem final : public Component {
  public:
+  // Clicks on one object at most this far apart (real time) count as a row.
+  static constexpr double kMultiClickSeconds = 0.3;
+
   EventSystem() = default;
 
   // The event system of the current scene graph, or none.
@@ -86,6 +89,9 @@ class EventSystem final : public Component {
     Handle<GameObject> drag;       // takes drag events
     std::vector<Handle<GameObject>> hovered;
     bool down = false;
+    Handle<GameObject> lastClick;  // for counting clicks in a row
+    double lastClickTime = 0.0;
+    int clickCount = 0;
   };
   void UpdateHover(Pointer& p, GameObject* top);
 

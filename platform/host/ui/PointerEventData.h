@@ -15,6 +15,7 @@ struct PointerEventData {
   GameObject* pointerEnter = nullptr;     // the topmost object under the pointer
   GameObject* pointerPress = nullptr;     // the object that took the press
   bool dragging = false;
+  int clickCount = 0;                     // clicks in a row on one object, this one included
   bool used = false;
 };
 

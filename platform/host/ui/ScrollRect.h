@@ -24,6 +24,12 @@ class ScrollRect final : public Component, public IBeginDragHandler, public IDra
   bool Vertical() const { return m_Vertical; }
   void SetVertical(bool on) { m_Vertical = on; }
   bool Dragging() const { return m_Dragging; }
+  // The content's place along an axis, 0 at its start (left, bottom) and 1 at its
+  // far end; 0 when the content does not overhang the view on that axis.
+  float HorizontalNormalizedPosition() const { return Normalized(0); }
+  void SetHorizontalNormalizedPosition(float value) { SetNormalized(0, value); }
+  float VerticalNormalizedPosition() const { return Normalized(1); }
+  void SetVerticalNormalizedPosition(float value) { SetNormalized(1, value); }
   UIEvent<Vector2>& OnValueChanged() { return m_OnValueChanged; }
 
   void OnBeginDrag(PointerEventData& e) override;
@@ -37,6 +43,9 @@ class ScrollRect final : public Component, public IBeginDragHandler, public IDra
   // The content's copy keeps no reference to the original's content.
   ScrollRect(const ScrollRect& other)
       : Component(other), m_ContentPath(other.m_ContentPath), m_Horizontal(other.m_Horizontal), m_Vertical(other.m_Vertical) {}
+  float Overhang(int axis) const;
+  float Normalized(int axis) const;
+  void SetNormalized(int axis, float value);
   Handle<RectTransform> m_Content;
   std::string m_ContentPath;
   bool m_Horizontal = true;

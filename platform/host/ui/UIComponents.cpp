@@ -1,6 +1,8 @@
 #include "platform/host/ui/UIComponents.h"
 
 #include "platform/host/scene/ComponentRegistry.h"
+#include "platform/host/ui/Animation.h"
+#include "platform/host/ui/CellScrollView.h"
 #include "platform/host/ui/Button.h"
 #include "platform/host/ui/Canvas.h"
 #include "platform/host/ui/CanvasGroup.h"
@@ -94,6 +96,15 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     s.SetVertical(f.Bool("vertical", true));
   });
   registry.Register<Mask>("Mask");
+  registry.Register<Animation>("Animation", [](Animation& a, const JsonFields& f) {
+    f.AllowOnly({"clips"});
+    const auto& clips = f.Array("clips");
+    for (size_t i = 0; i < clips.size(); ++i) {
+      if (!clips[i].is_string()) f.Fail("clips/" + std::to_string(i), "must be a clip name");
+      a.AddClip(clips[i].get<std::string>());
+    }
+  });
+  registry.Register<ScrollPositionController>("ScrollPositionController");
   registry.Register<EventTrigger>("EventTrigger");
   registry.Register<EventSystem>("EventSystem");
   registry.Register<UIDissolve>("UIDissolve", [](UIDissolve& d, const JsonFields& f) {
