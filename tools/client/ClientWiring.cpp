@@ -1,6 +1,8 @@
 #include "tools/client/ClientWiring.h"
 
 #include "app/Procedure_Setting.h"
+#include "games/cowboy/World_Cowboy.h"
+#include "games/pelloc/World_Pelloc_Guide.h"
 #include "app/ShellSeams.h"
 #include "lockstep/windows/IWorldWindows.h"
 #include "platform/host/scene/ComponentRegistry.h"
@@ -49,7 +51,9 @@ class Procedure_LoginStandIn : public GameMain::ProcedureBase {
 //   login procedure      ShellSeams::enterLogin -> Procedure_LoginStandIn below
 //   hot-fix module       ShellSeams::hotFixSink (the worlds' events) -> HotFixStandIn
 //   UI root              UIWiring::CreateUIRoot at the login step ("UI/UIRoot")
-//   in-match windows     ShellSeams::worldWindows -> UIWiring::WorldWindows()
+//   in-match windows     ShellSeams::worldWindows -> UIWiring::WorldWindows() (displays, guides,
+//                        the ping window), with the game worlds they reach through
+//                        UIWiring::SetGameWorlds
 //   worlds' host         the client's presentation host (sound, effects, vibration)
 //   alert window         GameCommon::SetAlertWindow -> PrintingAlertWindow during start-up,
 //                        AlertText_Window once the UI is up (UIWiring::Install)
@@ -89,6 +93,25 @@ void ClientWiring::InstallUI() {
   if (ui != nullptr) return;
   ui = &UIWiring::CreateUIRoot();
   UIWiring::Install(*ui, hotFix);
+  // What the displays and guides reach of the games beyond the window seams.
+  UIWiring::SetGameWorlds({
+      .cowboyWorld = [] { return static_cast<WorldBase*>(Cowboy::World_Cowboy::Instance()); },
+      .pellocGuide_Prepare =
+          [](WorldBase& w) {
+            if (auto* guide = dynamic_cast<Pelloc::World_Pelloc_Guide*>(&w)) guide->Prepare();
+          },
+      .pellocGuide_Guild_Mouse =
+          [](WorldBase& w) {
+            if (auto* guide = dynamic_cast<Pelloc::World_Pelloc_Guide*>(&w)) guide->Guild_Mouse();
+          },
+      .cowboyGuide_Prepare =
+          [](WorldBase& w) {
+            auto* guide = dynamic_cast<Cowboy::World_Cowboy_Guide*>(&w);
+            if (guide == nullptr) return;
+            guide->Guide_Prepare();
+            if (Cowboy::Wold_CowboyView* view = guide->GetWold_CowboyView()) view->ReadyStart();
+          },
+  });
   GameMain::ShellSeams::Current().worldWindows = &UIWiring::WorldWindows();
 }
 
@@ -100,6 +123,7 @@ std::string ClientWiring::DumpWindows() const {
 }
 
 void ClientWiring::Unwire() {
+  UIWiring::SetGameWorlds({});
   GameMain::ShellSeams::Reset();
   GameCommon::Instance().SetAlertWindow({});
 }
