@@ -98,6 +98,12 @@ void Collider2D::Place(const Pose2D& pose) {
   Rebuild();
 }
 
+void Collider2D::SetPose(const Pose2D& pose) {
+  // The scene's step visits only the colliders with a pose waiting.
+  if (!m_pending && m_scene != nullptr) m_scene->m_pendingPoses.push_back(this);
+  m_pending = pose;
+}
+
 bool Collider2D::ApplyPendingPose() {
   if (!m_pending) return false;
   m_pose = *m_pending;

@@ -62,7 +62,7 @@ class Collider2D {
   static void CheckPolygon(std::span<const FixMath::FixVector2> points);
 
   // The pose the next Step applies.
-  void SetPose(const Pose2D& pose) { m_pending = pose; }
+  void SetPose(const Pose2D& pose);
   // Stands at the pose at once, dropping a pending one (an owner that comes back
   // into the queries where it now is).
   void Place(const Pose2D& pose);

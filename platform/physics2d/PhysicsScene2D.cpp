@@ -96,11 +96,13 @@ void PhysicsScene2D::Destroy(Collider2D& collider) {
                                    [](const std::unique_ptr<Collider2D>& c, ColliderId id) { return c->Id() < id; });
   if (it == m_colliders.end() || it->get() != &collider)
     throw std::invalid_argument("collider " + std::to_string(collider.Id()) + " is not in this scene");
+  std::erase(m_pendingPoses, &collider);
   m_colliders.erase(it);
   MarkChanged();
 }
 
 void PhysicsScene2D::DestroyOwnedBy(void* owner) {
+  std::erase_if(m_pendingPoses, [owner](const Collider2D* c) { return c->Owner() == owner; });
   std::erase_if(m_colliders, [owner](const std::unique_ptr<Collider2D>& c) { return c->Owner() == owner; });
   MarkChanged();
 }
@@ -112,7 +114,11 @@ Collider2D* PhysicsScene2D::Find(ColliderId id) const {
 }
 
 void PhysicsScene2D::Step(Fix64 /*seconds*/) {
-  for (const auto& c : m_colliders) c->ApplyPendingPose();
+  // In id order, as a walk over every collider would apply them.
+  std::sort(m_pendingPoses.begin(), m_pendingPoses.end(),
+            [](const Collider2D* a, const Collider2D* b) { return a->Id() < b->Id(); });
+  for (Collider2D* c : m_pendingPoses) c->ApplyPendingPose();
+  m_pendingPoses.clear();
 }
 
 void PhysicsScene2D::RefreshProxies() const {

@@ -113,6 +113,8 @@ class PhysicsScene2D {
                         FixMath::FixVector2 rayDir, const Visit& visit) const;
 
   std::vector<std::unique_ptr<Collider2D>> m_colliders;  // ascending ids
+  // The colliders whose pose waits for the next step, in the order they were given one.
+  std::vector<Collider2D*> m_pendingPoses;
   ColliderId m_nextId = 1;
   mutable std::vector<Proxy> m_proxies;  // sorted by left edge, then id
   mutable FixMath::Fix64 m_widest;        // the widest proxy, which bounds a sweep
