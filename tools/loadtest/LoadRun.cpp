@@ -104,17 +104,20 @@ std::unique_ptr<TestLobbyServer> MakeLobby(const LoadOptions& options) {
   return std::make_unique<TestLobbyServer>(settings);
 }
 
+// The lobby the clients talk to: the given server, or a test lobby started in this
+// process (kept in `server`, its threads in `serverThreads`).
+IPEndPoint LobbyEndpoint(const LoadOptions& options, std::vector<int>& serverThreads,
+                         std::unique_ptr<TestLobbyServer>& server) {
+  if (options.server) return *options.server;
+  server = MakeServer(serverThreads, [&] { return MakeLobby(options); });
+  return IPEndPoint("127.0.0.1", server->Port());
+}
+
 LoadResult RunTcp(const LoadOptions& options) {
   LoadResult result;
   std::vector<int> serverThreads;
   std::unique_ptr<TestLobbyServer> server;
-  IPEndPoint endpoint;
-  if (options.server) {
-    endpoint = *options.server;
-  } else {
-    server = MakeServer(serverThreads, [&] { return MakeLobby(options); });
-    endpoint = IPEndPoint("127.0.0.1", server->Port());
-  }
+  const IPEndPoint endpoint = LobbyEndpoint(options, serverThreads, server);
   const double cpu = ProcessCpuSeconds();
   const double serverCpu = ThreadsCpuSeconds(serverThreads);
   const auto start = Clock::now();
@@ -134,13 +137,7 @@ LoadResult RunLogin(const LoadOptions& options) {
   LoadResult result;
   std::vector<int> serverThreads;
   std::unique_ptr<TestLobbyServer> server;
-  IPEndPoint endpoint;
-  if (options.server) {
-    endpoint = *options.server;
-  } else {
-    server = MakeServer(serverThreads, [&] { return MakeLobby(options); });
-    endpoint = IPEndPoint("127.0.0.1", server->Port());
-  }
+  const IPEndPoint endpoint = LobbyEndpoint(options, serverThreads, server);
   const double cpu = ProcessCpuSeconds();
   const double serverCpu = ThreadsCpuSeconds(serverThreads);
   const auto start = Clock::now();
