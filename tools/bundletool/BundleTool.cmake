@@ -18,4 +18,6 @@ function(corvane_bundles target)
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS "${stamp}")
   set_property(TARGET ${target} PROPERTY BUNDLE_OUTPUT "${ARG_OUTPUT}")
+  # Touched after each build, for steps that read the bundles' files.
+  set_property(TARGET ${target} PROPERTY BUNDLE_STAMP "${stamp}")
 endfunction()
