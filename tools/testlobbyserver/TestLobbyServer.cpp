@@ -190,7 +190,17 @@ void TestLobbyServer::Handle(Client& client, std::span<const uint8_t> payload) {
     case NetMsgEnum::Login_Req: {
       Login_Res res;
       res.set_m_result(1);
-      if (auto req = msg->Deserialize<Login_Req>()) res.mutable_m_userdata_msg();
+      if (auto req = msg->Deserialize<Login_Req>()) {
+        // The account plays the room's first human seat, so the room it is given
+        // later names it the main player.
+        UserData_Msg& user = *res.mutable_m_userdata_msg();
+        for (const RoomPlayer& seat : m_Settings.roomPlayers) {
+          if (seat.computer) continue;
+          user.set_id(seat.id);
+          break;
+        }
+        user.set_name(req->m_account());
+      }
       Write(client, ToId(NetMsgEnum::Login_Res), res);
       break;
     }
