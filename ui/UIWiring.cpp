@@ -11,6 +11,7 @@
 #include "services/common/GameCommon.h"
 #include "services/quality/QualityManagerComponent.h"
 #include "ui/UIComponents.h"
+#include "ui/LoginWindows.h"
 #include "ui/UIJuHuaWindow.h"
 #include "ui/UIManagerComponent.h"
 #include "ui/UIWorldWindows.h"
@@ -100,6 +101,7 @@ void UIWiring::Install(UIManagerComponent& ui, IHotFixEventSink* hotFix) {
   });
   if (auto* tcp = NetWorkManagerComponent::Instance()->TcpNetWorkManager())
     tcp->SetJuHuaWindow(std::make_shared<UIJuHuaWindow>());
+  GameMain::ShellSeams::Current().loginWindows = &LoginWindows::Instance();
 }
 
 void UIWiring::SetGameWorlds(GameWorlds worlds) {
