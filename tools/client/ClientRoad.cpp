@@ -18,7 +18,9 @@
 #include "platform/host/engine/FrameDriver.h"
 #include "platform/host/scene/GameObject.h"
 #include "tools/client/ClientWiring.h"
+#include "tools/client/HotFixRoad.h"
 #include "tools/client/LoopbackServers.h"
+#include "tools/client/OfflineMatch.h"
 
 namespace Corvane::Client {
 
@@ -87,14 +89,17 @@ ClientResult RunClient(const ClientOptions& options, const std::vector<GameRegis
   std::fprintf(out, "client: %s, %s, seed %d\n", game->name.c_str(), options.offline ? "offline" : "online on loopback",
                options.seed);
 
-  LoopbackServers servers(start, !options.offline, options.realtime ? 1.0 : options.speed);
-  std::fprintf(out, "test lobby on 127.0.0.1:%d%s\n", servers.LobbyPort(),
-               options.offline ? "" : ", test frame server beside it");
+  LoopbackServers servers(start, !options.offline, options.realtime ? 1.0 : options.speed,
+                          BinaryDir() + "/data/package/Android");
+  std::fprintf(out, "test lobby on 127.0.0.1:%d, package server on %s%s\n", servers.LobbyPort(),
+               servers.PackageUrl().c_str(), options.offline ? "" : ", test frame server beside it");
 
   GameMain::EntrySettings settings = GameMain::EntrySettings::Load(
       options.configFile.empty() ? SourceDir() + "/data/Client.json" : options.configFile);
   settings.LobbyIp = "127.0.0.1";
   settings.LobbyPort = std::to_string(servers.LobbyPort());
+  // The login downloads the signed package from the loopback package server.
+  settings.FtpUrl = servers.PackageUrl();
 
   const bool ownFolder = options.dataFolder.empty();
   const std::filesystem::path data = ownFolder ? FreshFolder() : std::filesystem::path(options.dataFolder);
@@ -104,18 +109,25 @@ ClientResult RunClient(const ClientOptions& options, const std::vector<GameRegis
     engine.App().SetPersistentDataPath(data);
 
     ClientWiring wiring(out);
-    Host::GameObject& hotFixObject = Host::GameObject::Create("HotFixStandIn");
-    hotFixObject.DontDestroyOnLoad();
-    HotFixStandIn& hotFix = hotFixObject.AddComponent<HotFixStandIn>();
-    wiring.hotFix = &hotFix;
     wiring.onProcedure = [&](const std::string& name) {
       result.procedures.push_back(name);
       std::fprintf(out, "procedure: %s; %s\n", name.c_str(), wiring.DumpWindows().c_str());
     };
-    HotFixStandIn::Match match;
-    match.offline = options.offline;
-    match.start = start;
-    hotFix.Configure(match, out, wiring.onProcedure);
+    // Online the hot-fix module leads after the login; offline a match of the
+    // offline player follows start-up.
+    std::unique_ptr<HotFixRoad> road;
+    OfflineMatch* offline = nullptr;
+    if (options.offline) {
+      Host::GameObject& offlineObject = Host::GameObject::Create("OfflineMatch");
+      offlineObject.DontDestroyOnLoad();
+      offline = &offlineObject.AddComponent<OfflineMatch>();
+      offline->Configure(start, out, wiring.onProcedure);
+      wiring.offline = offline;
+    } else {
+      road = std::make_unique<HotFixRoad>(out, wiring.onProcedure);
+      wiring.road = road.get();
+    }
+    auto finished = [&] { return road ? road->Finished() : offline->Finished(); };
     wiring.Wire(*game, {SourceDir() + "/data/Packaged", BinaryDir() + "/data/bundles"});
 
     RegisterScenes(engine.Graph(), settings);
@@ -127,9 +139,10 @@ ClientResult RunClient(const ClientOptions& options, const std::vector<GameRegis
     const double pace = options.realtime ? 1.0 : (options.offline ? 0.0 : options.speed);
     const auto begin = std::chrono::steady_clock::now();
     uint64_t frames = 0;
-    while (!hotFix.Finished() && GameMain::Procedure_Setting::StartUpFailure().empty()) {
+    while (!finished() && GameMain::Procedure_Setting::StartUpFailure().empty()) {
       engine.Driver().Step(kFrameSeconds);
       ++frames;
+      if (road) road->Frame();
       const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
       if (elapsed > options.maxSeconds) {
         result.failure = "gave up after " + std::to_string(options.maxSeconds) + " s";
@@ -142,12 +155,12 @@ ClientResult RunClient(const ClientOptions& options, const std::vector<GameRegis
       }
     }
     if (result.failure.empty()) result.failure = GameMain::Procedure_Setting::StartUpFailure();
-    if (result.failure.empty()) result.failure = hotFix.Failure();
-    result.finished = hotFix.Finished() && result.failure.empty();
-    result.gameOver = hotFix.Result().has_value();
-    if (result.gameOver) result.result = *hotFix.Result();
-    result.turns = hotFix.Turns();
-    result.replayUploaded = hotFix.ReplayUploaded();
+    if (result.failure.empty()) result.failure = road ? road->Failure() : offline->Failure();
+    result.finished = finished() && result.failure.empty();
+    const auto& gameOver = road ? road->Result() : offline->Result();
+    result.gameOver = gameOver.has_value();
+    if (result.gameOver) result.result = *gameOver;
+    result.turns = road ? road->Turns() : offline->Turns();
     std::fprintf(out, "%llu rendered frames, %.1f s of game time\n", static_cast<unsigned long long>(frames),
                  engine.GetTime().TimeSinceStart());
     if (result.gameOver) std::fprintf(out, "result: %s\n", Describe(result.result).c_str());
@@ -159,6 +172,7 @@ ClientResult RunClient(const ClientOptions& options, const std::vector<GameRegis
     GameMain::Procedure_Setting::ClearStartUpFailure();
   }
   result.replaysAtLobby = static_cast<int>(servers.Lobby().Replays().size());
+  result.replayUploaded = result.replaysAtLobby > 0;
   result.lobbyIds = servers.Lobby().ReceivedIds();
   if (ownFolder) {
     std::error_code ec;

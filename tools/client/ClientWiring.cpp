@@ -1,5 +1,6 @@
 #include "tools/client/ClientWiring.h"
 
+#include "app/Procedure_Login.h"
 #include "app/Procedure_Setting.h"
 #include "games/cowboy/World_Cowboy.h"
 #include "games/pelloc/World_Pelloc_Guide.h"
@@ -14,8 +15,8 @@
 namespace Corvane::Client {
 
 namespace {
-// The login procedure's place until the login issue's procedure lands: start-up is
-// done, so it removes the setting procedure and lets the hot-fix module lead.
+// The offline road's login: no lobby, package or hot-fix module; start-up is done,
+// so it removes the setting procedure and starts the offline match.
 class Procedure_LoginStandIn : public GameMain::ProcedureBase {
  public:
   explicit Procedure_LoginStandIn(ClientWiring& wiring) : m_Wiring(wiring) {}
@@ -30,7 +31,7 @@ class Procedure_LoginStandIn : public GameMain::ProcedureBase {
     m_Begin = false;
     // The managers exist once start-up is done: the UI comes up behind its seams.
     m_Wiring.InstallUI();
-    if (m_Wiring.hotFix) m_Wiring.hotFix->Begin(*fsm);
+    if (m_Wiring.offline) m_Wiring.offline->Begin(*fsm);
   }
 
  private:
@@ -48,8 +49,13 @@ class Procedure_LoginStandIn : public GameMain::ProcedureBase {
 //   packaged files       ShellSeams::packagedFiles -> PackagedFiles (data/Packaged, the built bundles)
 //   SDK bridge           the SDK manager's defaults: the in-process phone stand-in and
 //                        the JSON-lines analytics of the persistent data folder
-//   login procedure      ShellSeams::enterLogin -> Procedure_LoginStandIn below
-//   hot-fix module       ShellSeams::hotFixSink (the worlds' events) -> HotFixStandIn
+//   login procedure      ShellSeams::enterLogin -> Procedure_Login (online; its windows through
+//                        ShellSeams::loginWindows, which UIWiring::Install sets), or
+//                        Procedure_LoginStandIn below (offline)
+//   hot-fix module       HotfixModule, loaded by the login from the verified package of the
+//                        loopback package server; ShellSeams::hotFixSink (the worlds' events)
+//                        -> HotFixRoad, which passes them on to the module (online), or
+//                        -> OfflineMatch (offline)
 //   UI root              UIWiring::CreateUIRoot at the login step ("UI/UIRoot")
 //   in-match windows     ShellSeams::worldWindows -> UIWiring::WorldWindows() (displays, guides,
 //                        the ping window), with the game worlds they reach through
@@ -72,8 +78,15 @@ void ClientWiring::Wire(const GameRegistration& game, std::vector<std::filesyste
   seams = GameMain::ShellSeams{};
   seams.packagedFiles = packaged.get();
   seams.enterLogin = [this](GameMain::ProcedureOwner& fsm) {
-    fsm.AddFsmState(std::make_shared<Procedure_LoginStandIn>(*this));
-    fsm.ChangeState(&ClassOf<Procedure_LoginStandIn>());
+    if (offline) {
+      fsm.AddFsmState(std::make_shared<Procedure_LoginStandIn>(*this));
+      fsm.ChangeState(&ClassOf<Procedure_LoginStandIn>());
+      return;
+    }
+    // The login's windows come up as it enters, so the UI comes first.
+    InstallUI();
+    GameMain::Procedure_Login::Enter(fsm);
+    if (road) road->Begin(fsm);
   };
   seams.onProcedure = [this](const std::string& name) {
     if (onProcedure) onProcedure(name);
@@ -81,7 +94,7 @@ void ClientWiring::Wire(const GameRegistration& game, std::vector<std::filesyste
   seams.onStep = [this](const std::string& step) { std::fprintf(out, "%s\n", step.c_str()); };
   // The worlds: the hot-fix events go to the hot-fix module (its stand-in here); the
   // in-match windows and presentation host are the UI's and the client's.
-  seams.hotFixSink = hotFix;
+  seams.hotFixSink = HotFixSink();
   seams.worldWindows = &IWorldWindows::None();
   seams.worldHost = nullptr;
 
@@ -92,7 +105,7 @@ void ClientWiring::Wire(const GameRegistration& game, std::vector<std::filesyste
 void ClientWiring::InstallUI() {
   if (ui != nullptr) return;
   ui = &UIWiring::CreateUIRoot();
-  UIWiring::Install(*ui, hotFix);
+  UIWiring::Install(*ui, HotFixSink());
   // What the displays and guides reach of the games beyond the window seams.
   UIWiring::SetGameWorlds({
       .cowboyWorld = [] { return static_cast<WorldBase*>(Cowboy::World_Cowboy::Instance()); },

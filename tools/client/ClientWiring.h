@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "tools/client/ClientGames.h"
-#include "tools/client/HotFixStandIn.h"
+#include "tools/client/HotFixRoad.h"
+#include "tools/client/OfflineMatch.h"
 #include "tools/client/PackagedFiles.h"
 #include "tools/client/StandInWindows.h"
 
@@ -24,12 +25,18 @@ struct ClientWiring {
   std::FILE* out = stdout;
   PrintingAlertWindow alert{stdout};
   std::unique_ptr<PackagedFiles> packaged;
-  HotFixStandIn* hotFix = nullptr;
+  // One of the two roads after start-up: the hot-fix module's (online) or the
+  // offline match; it is the worlds' hot-fix sink.
+  HotFixRoad* road = nullptr;
+  OfflineMatch* offline = nullptr;
   std::function<void(const std::string&)> onProcedure;
 
   explicit ClientWiring(std::FILE* output) : out(output), alert(output) {}
   // Connects every seam; the game's registration runs here too.
   void Wire(const GameRegistration& game, std::vector<std::filesystem::path> packagedFolders);
+  IHotFixEventSink* HotFixSink() const {
+    return road ? static_cast<IHotFixEventSink*>(road) : static_cast<IHotFixEventSink*>(offline);
+  }
   // Back to nothing wired (the program's end).
   void Unwire();
   // The UI root and the real windows behind the seams, once start-up made the

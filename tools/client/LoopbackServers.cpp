@@ -5,7 +5,10 @@
 
 namespace Corvane::Client {
 
-LoopbackServers::LoopbackServers(const StartGame_Data& room, bool online, double speed) : m_Clock(speed) {
+LoopbackServers::LoopbackServers(const StartGame_Data& room, bool online, double speed,
+                                 const std::filesystem::path& packageFolder)
+    : m_Clock(speed), m_Package(packageFolder) {
+  if (!m_Package.IsRunning()) throw std::runtime_error("package server: cannot bind");
   TestLobbyServerSettings lobby;
   lobby.maxRunMs = 30 * 60 * 1000;
   lobby.idleMs = 30 * 60 * 1000;

@@ -1,6 +1,6 @@
 #pragma once
-// The loopback test lobby and, for online matches, the test frame server, started
-// by the client's road itself. The frame server runs on its own thread and closes
+// The loopback test lobby, the package server with the signed sample package and,
+// for online matches, the test frame server, started by the client's road itself. The frame server runs on its own thread and closes
 // frames on a clock that runs `speed` times faster than real time, so a headless
 // match does not take its minutes; the client's catch-up rule takes the frames.
 #include <atomic>
@@ -9,6 +9,7 @@
 
 #include "framework/MonotonicClock.h"
 #include "lockstep/LockstepRecords.h"
+#include "tools/packageserver/PackageHttpServer.h"
 #include "tools/testframeserver/TestFrameServer.h"
 #include "tools/testlobbyserver/TestLobbyServer.h"
 
@@ -30,14 +31,18 @@ class ScaledClock final : public MonotonicClock {
 
 class LoopbackServers {
  public:
-  // The lobby's room is the start data's: its seats, game type and seed.
-  LoopbackServers(const StartGame_Data& room, bool online, double speed);
+  // The lobby's room is the start data's: its seats, game type and seed. The
+  // package server serves packageFolder (the built sample package).
+  LoopbackServers(const StartGame_Data& room, bool online, double speed, const std::filesystem::path& packageFolder);
   ~LoopbackServers();
   LoopbackServers(const LoopbackServers&) = delete;
   LoopbackServers& operator=(const LoopbackServers&) = delete;
 
   int LobbyPort() const { return m_Lobby->Port(); }
   TestLobbyServer& Lobby() { return *m_Lobby; }
+  // The download base address the entry settings take ("http://127.0.0.1:<port>/";
+  // the entry adds "Android/").
+  std::string PackageUrl() const { return "http://127.0.0.1:" + std::to_string(m_Package.Port()) + "/"; }
   bool FrameServerStarted() const { return m_Started.load(); }
   std::uint32_t FramesClosed() const { return m_Frames.load(); }
 
@@ -47,6 +52,7 @@ class LoopbackServers {
   ScaledClock m_Clock;
   std::unique_ptr<TestFrameServer> m_FrameServer;
   std::unique_ptr<TestLobbyServer> m_Lobby;
+  Tools::PackageHttpServer m_Package;
   std::atomic<bool> m_Stop{false};
   std::atomic<bool> m_Started{false};
   std::atomic<std::uint32_t> m_Frames{0};
