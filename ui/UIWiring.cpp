@@ -13,6 +13,7 @@
 #include "ui/UIComponents.h"
 #include "ui/UIJuHuaWindow.h"
 #include "ui/UIManagerComponent.h"
+#include "ui/UIScriptBindings.h"
 #include "ui/UIWorldWindows.h"
 #include "ui/guides/CowboyUI_Guild_Window.h"
 #include "ui/guides/Pelloc_Guild_Window.h"
@@ -92,6 +93,7 @@ UIManagerComponent& UIWiring::CreateUIRoot() {
 
 void UIWiring::Install(UIManagerComponent& ui, IHotFixEventSink* hotFix) {
   RegisterWindows(ui);
+  UIScriptBindings::Install();
   ui.SetHotFixSink(hotFix);
   if (auto* quality = QualityManagerComponent::Instance()->QualityManager())
     quality->SetUIManagerComponent([] { return static_cast<IUIManagerComponent*>(UIManagerComponent::Instance()); });
