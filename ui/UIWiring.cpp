@@ -14,6 +14,7 @@
 #include "ui/LoginWindows.h"
 #include "ui/UIJuHuaWindow.h"
 #include "ui/UIManagerComponent.h"
+#include "ui/UIScriptBindings.h"
 #include "ui/UIWorldWindows.h"
 #include "ui/guides/CowboyUI_Guild_Window.h"
 #include "ui/guides/Pelloc_Guild_Window.h"
@@ -93,6 +94,7 @@ UIManagerComponent& UIWiring::CreateUIRoot() {
 
 void UIWiring::Install(UIManagerComponent& ui, IHotFixEventSink* hotFix) {
   RegisterWindows(ui);
+  UIScriptBindings::Install();
   ui.SetHotFixSink(hotFix);
   if (auto* quality = QualityManagerComponent::Instance()->QualityManager())
     quality->SetUIManagerComponent([] { return static_cast<IUIManagerComponent*>(UIManagerComponent::Instance()); });

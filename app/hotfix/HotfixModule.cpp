@@ -1,5 +1,6 @@
 #include "app/hotfix/HotfixModule.h"
 
+#include "app/hotfix/ScriptHelper.h"
 #include "framework/DebugHandler.h"
 #include "framework/ModuleRegistry.h"
 #include "services/download/PackageVerifier.h"
@@ -49,6 +50,9 @@ bool HotfixModule::Init() {
   m_Update_Act = {};
   m_Host = std::make_unique<Corvane::Script::ScriptHost>(
       [](const std::string& message) { DebugHandler::LogError("HotFix: " + message); });
+  // The bindings go in before the module's main chunk runs, so its top-level code
+  // already sees the host's classes.
+  ScriptHelper::InitScriptRuntime(*m_Host);
   const std::string error = m_Host->Load(m_Dll, m_Pdb);
   if (!error.empty()) return Fail(error);
 

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "platform/script/ScriptCall.h"
+#include "platform/script/ScriptClass.h"
+#include "platform/script/ScriptObject.h"
+
 extern "C" {
 #include <lauxlib.h>
 #include <lua.h>
@@ -67,19 +71,6 @@ void OpenSafeLibraries(lua_State* L) {
   lua_setglobal(L, "load");
 }
 
-void Push(lua_State* L, const Value& v) {
-  struct {
-    lua_State* L;
-    void operator()(std::monostate) const { lua_pushnil(L); }
-    void operator()(bool b) const { lua_pushboolean(L, b); }
-    void operator()(int64_t i) const { lua_pushinteger(L, static_cast<lua_Integer>(i)); }
-    void operator()(double d) const { lua_pushnumber(L, d); }
-    void operator()(const std::string& s) const { lua_pushlstring(L, s.data(), s.size()); }
-    void operator()(void* p) const { lua_pushlightuserdata(L, p); }
-  } push{L};
-  std::visit(push, v);
-}
-
 std::string ChunkNameFrom(std::span<const uint8_t> symbols, const std::string& fallback) {
   const std::string text(symbols.begin(), symbols.end());
   size_t pos = 0;
@@ -94,10 +85,25 @@ std::string ChunkNameFrom(std::span<const uint8_t> symbols, const std::string& f
   return fallback;
 }
 
+
+// The error of a static table for a name it does not have.
+int NoStaticMember(lua_State* L) {
+  lua_pushfstring(L, "%s has no member '%s'", lua_tostring(L, lua_upvalueindex(1)), luaL_tolstring(L, 2, nullptr));
+  return RaiseBindingError(L);
+}
+
 }  // namespace
 
 bool ScriptFunction::Call(const std::vector<Value>& args) {
   return m_Host != nullptr && m_Host->CallRef(m_Ref, args);
+}
+
+void ScriptFunction::Push(lua_State* L) const {
+  if (m_Host == nullptr) {
+    lua_pushnil(L);
+  } else {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_Ref);
+  }
 }
 
 ScriptHost::ScriptHost(ErrorSink sink) : m_Sink(std::move(sink)) {
@@ -105,13 +111,17 @@ ScriptHost::ScriptHost(ErrorSink sink) : m_Sink(std::move(sink)) {
   OpenSafeLibraries(m_L);
   lua_pushlightuserdata(m_L, this);
   lua_setfield(m_L, LUA_REGISTRYINDEX, kHostKey);
+  ScriptObject::OpenMetatable(m_L);
   lua_newtable(m_L);
   m_Cache = luaL_ref(m_L, LUA_REGISTRYINDEX);
 }
 
 ScriptHost::~ScriptHost() {
+  m_Lifetime.reset();
   for (auto& [ref, fn] : m_Functions) fn->m_Host = nullptr;
+  // Collecting the objects frees what they own; the classes outlive them.
   lua_close(m_L);
+  m_L = nullptr;
 }
 
 ScriptHost* ScriptHost::Of(lua_State* L) {
@@ -225,6 +235,108 @@ void ScriptHost::RegisterFunction(const std::string& table, const std::string& n
   lua_pushcfunction(m_L, fn);
   lua_setfield(m_L, -2, name.c_str());
   lua_pop(m_L, 1);
+}
+
+std::shared_ptr<ScriptFunction> ScriptHost::FunctionFor(const void* target) const {
+  for (const auto& [ref, fn] : m_Functions) {
+    if (fn.get() == target) return fn;
+  }
+  return nullptr;
+}
+
+ScriptClass& ScriptHost::DefineClass(const std::string& key, const std::string& name) {
+  auto& slot = m_Classes[key];
+  if (!slot) slot = std::make_unique<ScriptClass>(key, name);
+  return *slot;
+}
+
+const ScriptClass* ScriptHost::FindClass(const std::string& key) const {
+  auto it = m_Classes.find(key);
+  return it == m_Classes.end() ? nullptr : it->second.get();
+}
+
+void ScriptHost::StaticTable(const std::string& table) {
+  lua_getglobal(m_L, table.c_str());
+  if (lua_istable(m_L, -1)) return;
+  lua_pop(m_L, 1);
+  lua_newtable(m_L);
+  lua_newtable(m_L);  // its metatable: unknown names are errors, not nil
+  lua_pushstring(m_L, table.c_str());
+  lua_pushcclosure(m_L, NoStaticMember, 1);
+  lua_setfield(m_L, -2, "__index");
+  lua_setmetatable(m_L, -2);
+  lua_pushvalue(m_L, -1);
+  lua_setglobal(m_L, table.c_str());
+}
+
+int ScriptHost::CallStatic(lua_State* L) {
+  const auto* entry = static_cast<const StaticEntry*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const int r = GuardedBinding(L, [&] {
+    ScriptCall call(*Of(L), L, 1, entry->what);
+    return entry->fn(call);
+  });
+  return r < 0 ? RaiseBindingError(L) : r;
+}
+
+void ScriptHost::AddStatic(const std::string& table, const std::string& name, StaticFunction fn) {
+  m_Statics.push_back(std::make_unique<StaticEntry>(StaticEntry{table + "." + name, std::move(fn)}));
+  StaticTable(table);
+  lua_pushlightuserdata(m_L, m_Statics.back().get());
+  lua_pushcclosure(m_L, CallStatic, 1);
+  lua_setfield(m_L, -2, name.c_str());
+  lua_pop(m_L, 1);
+}
+
+void ScriptHost::SetConstant(const std::string& table, const std::string& name, const Value& value) {
+  StaticTable(table);
+  Push(m_L, value);
+  lua_setfield(m_L, -2, name.c_str());
+  lua_pop(m_L, 1);
+}
+
+void ScriptHost::Push(lua_State* L, const Value& value) {
+  struct {
+    ScriptHost* host;
+    lua_State* L;
+    void operator()(std::monostate) const { lua_pushnil(L); }
+    void operator()(bool b) const { lua_pushboolean(L, b); }
+    void operator()(int64_t i) const { lua_pushinteger(L, static_cast<lua_Integer>(i)); }
+    void operator()(double d) const { lua_pushnumber(L, d); }
+    void operator()(const std::string& s) const { lua_pushlstring(L, s.data(), s.size()); }
+    void operator()(void* p) const { lua_pushlightuserdata(L, p); }
+    void operator()(const ObjectRef& ref) const {
+      const ScriptClass* cls = ref.Empty() ? nullptr : host->FindClass(ref.Class());
+      if (cls == nullptr) {
+        if (!ref.Empty()) host->Report("no bound class '" + ref.Class() + "': the object is passed as nil");
+        lua_pushnil(L);
+        return;
+      }
+      ScriptObject::Push(L, *cls, ref);
+    }
+  } push{this, L};
+  std::visit(push, value);
+}
+
+Value ScriptHost::ValueAt(lua_State* L, int index) const {
+  switch (lua_type(L, index)) {
+    case LUA_TBOOLEAN:
+      return lua_toboolean(L, index) != 0;
+    case LUA_TNUMBER:
+      if (lua_isinteger(L, index)) return static_cast<int64_t>(lua_tointeger(L, index));
+      return static_cast<double>(lua_tonumber(L, index));
+    case LUA_TSTRING: {
+      size_t n = 0;
+      const char* s = lua_tolstring(L, index, &n);
+      return std::string(s, n);
+    }
+    case LUA_TLIGHTUSERDATA:
+      return lua_touserdata(L, index);
+    case LUA_TUSERDATA:
+      if (ScriptObject* o = ScriptObject::At(L, index)) return o->Ref();
+      return std::monostate{};
+    default:
+      return std::monostate{};
+  }
 }
 
 bool ScriptHost::CallRef(int ref, const std::vector<Value>& args) {

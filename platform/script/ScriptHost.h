@@ -13,15 +13,20 @@
 #include <variant>
 #include <vector>
 
+#include "platform/script/ObjectRef.h"
+
 struct lua_State;
 
 namespace Corvane::Script {
 
 // What crosses into Lua as an argument: nil, a boolean, an integer, a number, a
-// string, or an opaque host object (a light userdata the script passes back).
-using Value = std::variant<std::monostate, bool, int64_t, double, std::string, void*>;
+// string, an opaque host pointer (a light userdata the script passes back), or a
+// bound host object (a full userdata of its class, see ObjectRef).
+using Value = std::variant<std::monostate, bool, int64_t, double, std::string, void*, ObjectRef>;
 
 class ScriptHost;
+class ScriptCall;
+class ScriptClass;
 
 // A Lua function held for the host, one object per function: asking the host twice
 // for the same function gives the same object, so host delegates built on it compare
@@ -36,6 +41,8 @@ class ScriptFunction {
   // the host is gone.
   bool Call(const std::vector<Value>& args = {});
   bool Alive() const noexcept { return m_Host != nullptr; }
+  // Pushes the function onto L's stack (nil once the host is gone).
+  void Push(lua_State* L) const;
 
  private:
   friend class ScriptHost;
@@ -77,8 +84,30 @@ class ScriptHost {
   // destructors across a Lua error.
   void RegisterFunction(const std::string& table, const std::string& name, int (*fn)(lua_State*));
 
+  // The ScriptFunction whose address is target (a host delegate's target), if any.
+  std::shared_ptr<ScriptFunction> FunctionFor(const void* target) const;
+
+  // Bound classes, by key; defining a key twice gives the first class.
+  ScriptClass& DefineClass(const std::string& key, const std::string& name);
+  const ScriptClass* FindClass(const std::string& key) const;
+
+  // A static member of the global table `table` ("WorkScheduler.Instance"); the
+  // table raises "<table> has no member '<name>'" for names it does not have.
+  using StaticFunction = std::function<int(ScriptCall&)>;
+  void AddStatic(const std::string& table, const std::string& name, StaticFunction fn);
+  // A plain value in such a table ("NetMsgEnum.Login_Req").
+  void SetConstant(const std::string& table, const std::string& name, const Value& value);
+
+  // Values across the boundary: a bound object is pushed as a new userdata of its
+  // class (nil when the class is unknown); ValueAt reads a userdata back as its
+  // reference, and tables or functions as nil.
+  void Push(lua_State* L, const Value& value);
+  Value ValueAt(lua_State* L, int index) const;
+
   lua_State* State() noexcept { return m_L; }
   void Report(const std::string& message) const;
+  // Set while the host lives; weak holders see it expire with the host.
+  std::weak_ptr<void> Lifetime() const { return m_Lifetime; }
 
   // The host that owns state L (set when the state is made).
   static ScriptHost* Of(lua_State* L);
@@ -87,12 +116,22 @@ class ScriptHost {
   friend class ScriptFunction;
   bool CallRef(int ref, const std::vector<Value>& args);
   bool ProtectedCall(int nargs, const char* what);
+  void StaticTable(const std::string& table);
+  static int CallStatic(lua_State* L);
+
+  struct StaticEntry {
+    std::string what;
+    StaticFunction fn;
+  };
 
   lua_State* m_L = nullptr;
   ErrorSink m_Sink;
   std::string m_ChunkName = "HotFix.dll";
   int m_Cache = 0;  // registry ref of the table function -> registry ref
   std::unordered_map<int, std::shared_ptr<ScriptFunction>> m_Functions;
+  std::unordered_map<std::string, std::unique_ptr<ScriptClass>> m_Classes;
+  std::vector<std::unique_ptr<StaticEntry>> m_Statics;
+  std::shared_ptr<char> m_Lifetime = std::make_shared<char>(0);
 };
 
 // An entry point bound by type, method and parameter count. Running one whose method
