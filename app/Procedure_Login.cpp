@@ -143,6 +143,7 @@ Host::Routine Procedure_Login::CheckGameVersionTask() {
     co_return;
   }
   if (m_Server_GameVersion == config->Game_Version) {
+    ReportStep("login: the lobby's game version " + std::to_string(m_Server_GameVersion) + " is the client's");
     Run(CheckHotFix());
     co_return;
   }
@@ -194,6 +195,9 @@ Host::Routine Procedure_Login::CheckHotFix() {
     windows.SetPercent_Action(m_hdp->GetProcess(), PercentSeconds);
     co_await Host::NextFrame{};
   }
+  ReportStep("login: package " + m_hdp->Config().VersionName + " up to date (" +
+             std::to_string(m_hdp->Items().size()) + " of " + std::to_string(m_hdp->Config().LSPackageItem.size()) +
+             " files downloaded, each checked against the signed config)");
   co_await WorkScheduler::WaitForFrames(1);
 
   windows.SetStartGoShow(true);

@@ -90,7 +90,7 @@ ClientResult RunClient(const ClientOptions& options, const std::vector<GameRegis
                options.seed);
 
   LoopbackServers servers(start, !options.offline, options.realtime ? 1.0 : options.speed,
-                          BinaryDir() + "/data/package/Android");
+                          options.packageFolder.empty() ? BinaryDir() + "/data/package/Android" : options.packageFolder);
   std::fprintf(out, "test lobby on 127.0.0.1:%d, package server on %s%s\n", servers.LobbyPort(),
                servers.PackageUrl().c_str(), options.offline ? "" : ", test frame server beside it");
 
@@ -173,6 +173,7 @@ ClientResult RunClient(const ClientOptions& options, const std::vector<GameRegis
   }
   result.replaysAtLobby = static_cast<int>(servers.Lobby().Replays().size());
   result.replayUploaded = result.replaysAtLobby > 0;
+  for (const auto& replay : servers.Lobby().Replays()) result.replays.push_back(replay.m_replaydata().SerializeAsString());
   result.lobbyIds = servers.Lobby().ReceivedIds();
   if (ownFolder) {
     std::error_code ec;

@@ -26,6 +26,8 @@ struct ClientOptions {
   double speed = 30.0;
   // Give up after this much real time.
   double maxSeconds = 120.0;
+  // The folder the loopback package server serves; empty: the built sample package.
+  std::string packageFolder;
 };
 
 struct ClientResult {
@@ -39,6 +41,8 @@ struct ClientResult {
   int replaysAtLobby = 0;
   // What the test lobby received, in order.
   std::vector<uint32_t> lobbyIds;
+  // The replays the lobby stored, each as its encoded replay record.
+  std::vector<std::string> replays;
 };
 
 // The source tree this was built from ($CORVANE_SOURCE_DIR when set).
