@@ -219,10 +219,12 @@ struct IKCPCB {
     }
   }
 
-  // Output that should not wait for the next interval: acknowledgements, window
-  // answers, messages the window admits and retransmissions that fell due.
+  // Output that should not wait for the next interval: window answers, messages the
+  // window admits and retransmissions that fell due. Pending acknowledgements go out
+  // with these or on the interval's flush; flushing them alone on every update would
+  // send about one more datagram per message for no faster delivery.
   bool HasUrgentOutput() const {
-    if (!acklist.empty() || probe != 0) return true;
+    if (probe != 0) return true;
     if (!snd_queue.empty()) {
       std::uint32_t window = std::min(snd_wnd, rmt_wnd);
       if (!nocwnd) window = std::min(cwnd, window);
