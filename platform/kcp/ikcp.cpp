@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
+#include <list>
 #include <vector>
 
 namespace {
@@ -45,6 +45,10 @@ struct Segment {
   std::vector<char> data;
 };
 
+// Lists, so a segment moves between queues and to the spare list by relinking: in a
+// steady exchange no segment is allocated or freed.
+using SegmentList = std::list<Segment>;
+
 void Put8(std::vector<char>& out, std::uint32_t v) { out.push_back(static_cast<char>(v & 0xff)); }
 void Put16(std::vector<char>& out, std::uint32_t v) {
   Put8(out, v);
@@ -79,11 +83,38 @@ struct IKCPCB {
   std::uint32_t fastresend = 0;
   std::int32_t fastlimit = kFastAckLimit;
   bool nocwnd = false;
-  std::deque<Segment> snd_queue, rcv_queue, snd_buf, rcv_buf;
+  SegmentList snd_queue, rcv_queue, snd_buf, rcv_buf;
+  SegmentList spare;  // finished segments kept for reuse, with their data capacity
   std::vector<std::pair<std::uint32_t, std::uint32_t>> acklist;  // (sn, ts)
   std::vector<char> buffer;  // one datagram being assembled
   void* user = nullptr;
   ikcp_output_fn output = nullptr;
+
+  // A blank segment linked into `into` before `pos`, reused from the spares when there
+  // is one.
+  SegmentList::iterator Take(SegmentList& into, SegmentList::iterator pos) {
+    if (spare.empty()) {
+      auto it = into.emplace(pos);
+      it->data.reserve(mss);
+      return it;
+    }
+    into.splice(pos, spare, spare.begin());
+    return std::prev(pos);
+  }
+
+  // Keeps a finished segment for reuse, up to what both windows can hold in flight;
+  // beyond that (after a burst) it is freed.
+  void Recycle(SegmentList& from, SegmentList::iterator it) {
+    if (spare.size() >= static_cast<std::size_t>(snd_wnd) + rcv_wnd) {
+      from.erase(it);
+      return;
+    }
+    std::vector<char> data = std::move(it->data);
+    data.clear();
+    *it = Segment{};
+    it->data = std::move(data);
+    spare.splice(spare.begin(), from, it);
+  }
 
   std::uint32_t WndUnused() const {
     return rcv_queue.size() < rcv_wnd ? rcv_wnd - static_cast<std::uint32_t>(rcv_queue.size()) : 0;
@@ -137,7 +168,7 @@ struct IKCPCB {
     if (Diff(sn, snd_una) < 0 || Diff(sn, snd_nxt) >= 0) return;
     for (auto it = snd_buf.begin(); it != snd_buf.end(); ++it) {
       if (it->sn == sn) {
-        snd_buf.erase(it);
+        Recycle(snd_buf, it);
         break;
       }
       if (Diff(sn, it->sn) < 0) break;
@@ -145,7 +176,7 @@ struct IKCPCB {
   }
 
   void ParseUna(std::uint32_t una) {
-    while (!snd_buf.empty() && Diff(una, snd_buf.front().sn) > 0) snd_buf.pop_front();
+    while (!snd_buf.empty() && Diff(una, snd_buf.front().sn) > 0) Recycle(snd_buf, snd_buf.begin());
   }
 
   void ParseFastAck(std::uint32_t sn) {
@@ -156,8 +187,8 @@ struct IKCPCB {
     }
   }
 
-  void ParseData(Segment&& seg) {
-    const std::uint32_t sn = seg.sn;
+  void ParseData(const Segment& header, const char* data, std::uint32_t len) {
+    const std::uint32_t sn = header.sn;
     if (Diff(sn, rcv_nxt + rcv_wnd) >= 0 || Diff(sn, rcv_nxt) < 0) return;
     auto it = rcv_buf.end();
     bool repeat = false;
@@ -170,23 +201,30 @@ struct IKCPCB {
       if (Diff(sn, prev->sn) > 0) break;
       it = prev;
     }
-    if (!repeat) rcv_buf.insert(it, std::move(seg));
+    if (!repeat) {
+      auto seg = Take(rcv_buf, it);
+      std::vector<char> storage = std::move(seg->data);
+      *seg = header;
+      seg->data = std::move(storage);
+      seg->data.assign(data, data + len);
+    }
     MoveReady();
   }
 
   // Moves the in-order prefix of rcv_buf into rcv_queue while the window has room.
   void MoveReady() {
     while (!rcv_buf.empty() && rcv_buf.front().sn == rcv_nxt && rcv_queue.size() < rcv_wnd) {
-      rcv_queue.push_back(std::move(rcv_buf.front()));
-      rcv_buf.pop_front();
+      rcv_queue.splice(rcv_queue.end(), rcv_buf, rcv_buf.begin());
       ++rcv_nxt;
     }
   }
 
-  // Output that should not wait for the next interval: acknowledgements, window
-  // answers, messages the window admits and retransmissions that fell due.
+  // Output that should not wait for the next interval: window answers, messages the
+  // window admits and retransmissions that fell due. Pending acknowledgements go out
+  // with these or on the interval's flush; flushing them alone on every update would
+  // send about one more datagram per message for no faster delivery.
   bool HasUrgentOutput() const {
-    if (!acklist.empty() || probe != 0) return true;
+    if (probe != 0) return true;
     if (!snd_queue.empty()) {
       std::uint32_t window = std::min(snd_wnd, rmt_wnd);
       if (!nocwnd) window = std::min(cwnd, window);
@@ -228,7 +266,7 @@ int ikcp_recv(ikcpcb* kcp, char* buffer, int len) {
     if (!seg.data.empty()) std::memcpy(buffer + copied, seg.data.data(), seg.data.size());
     copied += static_cast<int>(seg.data.size());
     const std::uint32_t frg = seg.frg;
-    kcp->rcv_queue.pop_front();
+    kcp->Recycle(kcp->rcv_queue, kcp->rcv_queue.begin());
     if (frg == 0) break;
   }
   kcp->MoveReady();
@@ -258,10 +296,9 @@ int ikcp_send(ikcpcb* kcp, const char* buffer, int len) {
   std::uint32_t offset = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint32_t size = std::min(kcp->mss, ulen - offset);
-    Segment seg;
-    seg.data.assign(buffer + offset, buffer + offset + size);
-    seg.frg = count - i - 1;
-    kcp->snd_queue.push_back(std::move(seg));
+    auto seg = kcp->Take(kcp->snd_queue, kcp->snd_queue.end());
+    seg->data.assign(buffer + offset, buffer + offset + size);
+    seg->frg = count - i - 1;
     offset += size;
   }
   return 0;
@@ -303,10 +340,7 @@ int ikcp_input(ikcpcb* kcp, const char* data, long size) {
       case IKCP_CMD_PUSH:
         if (Diff(seg.sn, kcp->rcv_nxt + kcp->rcv_wnd) < 0) {
           kcp->acklist.emplace_back(seg.sn, seg.ts);
-          if (Diff(seg.sn, kcp->rcv_nxt) >= 0) {
-            seg.data.assign(data, data + len);
-            kcp->ParseData(std::move(seg));
-          }
+          if (Diff(seg.sn, kcp->rcv_nxt) >= 0) kcp->ParseData(seg, data, len);
         }
         break;
       case IKCP_CMD_WASK:
@@ -392,8 +426,8 @@ void IKCPCB::Flush() {
   if (!nocwnd) window = std::min(cwnd, window);
 
   while (Diff(snd_nxt, snd_una + window) < 0 && !snd_queue.empty()) {
-    Segment next = std::move(snd_queue.front());
-    snd_queue.pop_front();
+    snd_buf.splice(snd_buf.end(), snd_queue, snd_queue.begin());
+    Segment& next = snd_buf.back();
     next.conv = conv;
     next.cmd = IKCP_CMD_PUSH;
     next.wnd = seg.wnd;
@@ -404,7 +438,6 @@ void IKCPCB::Flush() {
     next.rto = static_cast<std::uint32_t>(rx_rto);
     next.fastack = 0;
     next.xmit = 0;
-    snd_buf.push_back(std::move(next));
   }
 
   const std::uint32_t resent = fastresend > 0 ? fastresend : 0xffffffffu;

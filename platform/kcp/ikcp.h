@@ -53,8 +53,9 @@ int ikcp_recv(ikcpcb* kcp, char* buffer, int len);
 
 // Timers, retransmission and flushing; every output call happens in here or in
 // ikcp_flush. `current` is in milliseconds on the caller's clock and may wrap. The
-// interval paces window probes; acknowledgements, messages the window admits and
-// retransmissions that fell due go out on the first update after they appear.
+// interval paces window probes; messages the window admits and retransmissions that
+// fell due go out on the first update after they appear. Acknowledgements ride along
+// with them, or wait at most one interval: alone they would cost a datagram each.
 void ikcp_update(ikcpcb* kcp, std::uint32_t current);
 // When ikcp_update needs to be called next, at the latest.
 std::uint32_t ikcp_check(const ikcpcb* kcp, std::uint32_t current);
