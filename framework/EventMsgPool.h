@@ -28,6 +28,7 @@ class EventMsgPool {
   virtual void Clear() {
     if (m_Firing > 0) {
       m_dict_evts.for_each([this](uint32_t, std::unique_ptr<Entry>& e) { m_Detached.push_back(std::move(e)); });
+      m_Firing |= kHoldsDetached;
     }
     m_dict_evts.clear();
   }
@@ -66,14 +67,28 @@ class EventMsgPool {
  private:
   struct FiringScope {
     explicit FiringScope(EventMsgPool& p) : pool(p) { ++pool.m_Firing; }
+    // One decrement and one compare on the way out of every firing: the count
+    // reaches exactly kHoldsDetached only when the outermost firing returns with
+    // entries kept aside.
     ~FiringScope() {
-      if (--pool.m_Firing == 0 && !pool.m_Detached.empty()) pool.m_Detached.clear();
+      if (--pool.m_Firing == kHoldsDetached) [[unlikely]] pool.ReleaseDetached();
     }
     EventMsgPool& pool;
   };
 
+  // Set in m_Firing while m_Detached holds entries; the count of firings under way
+  // is in the bits below.
+  static constexpr unsigned kHoldsDetached = 1u << 31;
+
+  [[gnu::noinline]] void ReleaseDetached() {
+    m_Firing = 0;
+    // Taken out first: a listener's state that ends here may use the pool again.
+    const auto gone = std::move(m_Detached);
+    m_Detached.clear();
+  }
+
   Map m_dict_evts;
-  int m_Firing = 0;
+  unsigned m_Firing = 0;  // firings under way, plus kHoldsDetached
   std::vector<std::unique_ptr<Entry>> m_Detached;  // entries cleared while being fired
 };
 

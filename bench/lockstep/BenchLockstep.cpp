@@ -1,7 +1,13 @@
 // The engine's hot paths: a whole match of turns, a full catch-up in one rendered
-// frame, and the save and load of a long replay.
+// frame, and the save and load of a long replay. Then how they scale: the cost of a
+// turn against the world's node and trigger counts, replay save and load against the
+// match's length, and the memory a match holds.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -53,18 +59,51 @@ ReplayData MatchReplay(uint32_t frames, uint32_t every) {
   return replay;
 }
 
-void RegisterBenchWorld() {
-  GamePlayer::RegisterWorld(Testing::kTestWorldType, [] {
+// The world of `nodes` nodes (with the three players, the clock and the trigger node)
+// and `triggers` self-restarting triggers, staggered over one period of 64 turns: a
+// 64th of them fires and restarts in every turn.
+void RegisterBenchWorld(int nodes = 100, int triggers = 64) {
+  GamePlayer::RegisterWorld(Testing::kTestWorldType, [nodes, triggers] {
     Testing::TestWorldOptions options;
-    options.movers = 100 - 3 - 2;  // with the three players, clock and trigger node: 100 nodes
-    options.pulses = 64;
-    // Staggered triggers of one period: one of the 64 fires and restarts in every turn.
+    options.movers = nodes - 3 - 2;
+    options.pulses = triggers;
     options.pulseBase = 1;
     options.pulseSpread = 64;
     options.pulseRepeat = 64;
     options.recordHashes = false;
     return std::make_unique<TestWorld>(options);
   });
+}
+
+// Bytes of heap in use now, every allocation of the process counted (glibc's count).
+double HeapBytes() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
+// The process's resident set now, from /proc/self/statm.
+double ResidentBytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// A replay player loaded with `replay` and past its first turn, which fills the pools.
+std::unique_ptr<ReplayPlayer> StartedPlayer(const ReplayData& replay) {
+  auto player = std::make_unique<ReplayPlayer>();
+  player->SetWorldHost(&IWorldHost::Silent());  // the simulation alone is measured
+  player->Init();
+  player->Load(replay);
+  player->SetNextFrameTurn();
+  return player;
+}
+
+std::size_t TriggersHeld(ReplayPlayer& player) {
+  auto& root = player.World()->World_TimeTrigger()->TimeTriggerRoot();
+  return root.ActiveCount() + root.PendingCount();
 }
 
 void BM_MatchTurns(benchmark::State& state) {
@@ -74,18 +113,13 @@ void BM_MatchTurns(benchmark::State& state) {
   std::size_t triggers = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto player = std::make_unique<ReplayPlayer>();
-    player->SetWorldHost(&IWorldHost::Silent());  // the simulation alone is measured
-    player->Init();
-    player->Load(replay);
-    player->SetNextFrameTurn();  // the first turn fills the pools
+    auto player = StartedPlayer(replay);
     const long long before = BenchAlloc::Count();
     state.ResumeTiming();
     for (uint32_t i = 1; i < kMatchTurns; ++i) player->SetNextFrameTurn();
     state.PauseTiming();
     allocs = BenchAlloc::Count() - before;
-    auto& root = player->World()->World_TimeTrigger()->TimeTriggerRoot();
-    triggers = root.ActiveCount() + root.PendingCount();
+    triggers = TriggersHeld(*player);
     player->Shut();
     player.reset();
     state.ResumeTiming();
@@ -167,6 +201,132 @@ void BM_ReplayLoad9000(benchmark::State& state) {
   state.counters["frames"] = 9000;
 }
 BENCHMARK(BM_ReplayLoad9000)->Unit(benchmark::kMillisecond);
+
+// ---- Scaling ----------------------------------------------------------------------
+
+constexpr uint32_t kScalingTurns = 900;  // 30 s: enough turns for every trigger to fire
+
+// The cost of one turn against the nodes and the triggers the world holds.
+void BM_TurnScaling(benchmark::State& state) {
+  const int nodes = static_cast<int>(state.range(0)), triggers = static_cast<int>(state.range(1));
+  RegisterBenchWorld(nodes, triggers);
+  const ReplayData replay = MatchReplay(kScalingTurns, 10);
+  long long allocs = 0;
+  std::size_t held = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto player = StartedPlayer(replay);
+    const long long before = BenchAlloc::Count();
+    state.ResumeTiming();
+    for (uint32_t i = 1; i < kScalingTurns; ++i) player->SetNextFrameTurn();
+    state.PauseTiming();
+    allocs = BenchAlloc::Count() - before;
+    held = TriggersHeld(*player);
+    player->Shut();
+    player.reset();
+    state.ResumeTiming();
+  }
+  state.counters["nodes"] = nodes;
+  state.counters["active_triggers"] = static_cast<double>(held);
+  state.counters["allocs_per_turn"] = static_cast<double>(allocs) / (kScalingTurns - 1);
+  // Time per turn (the benchmark's own time is that of kScalingTurns - 1 turns).
+  state.counters["per_turn"] = benchmark::Counter(static_cast<double>(state.iterations()) * (kScalingTurns - 1),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TurnScaling)
+    ->ArgNames({"nodes", "triggers"})
+    ->ArgsProduct({{100, 1000, 10000}, {64, 640, 6400}})
+    ->Unit(benchmark::kMillisecond);
+
+// Replay frames of a match of the given minutes at 30 frames a second, two commands in
+// every frame (as the long replay above).
+uint32_t FramesOf(benchmark::State& state) { return static_cast<uint32_t>(state.range(0)) * 60 * 30; }
+
+PlayerRecoder LoadedRecorder(uint32_t frames) {
+  PlayerRecoder r;
+  r.Init();
+  r.Load(Match());
+  r.LoadReplayData(MatchReplay(frames, 1));
+  return r;
+}
+
+void BM_ReplaySaveScaling(benchmark::State& state) {
+  const uint32_t frames = FramesOf(state);
+  const PlayerRecoder recorder = LoadedRecorder(frames);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string out = recorder.SaveToReplayData().SerializeAsString();
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["frames"] = frames;
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * frames,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReplaySaveScaling)->ArgName("minutes")->Arg(1)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+
+// Parse and load; "held_bytes" is the heap a loaded recorder keeps.
+void BM_ReplayLoadScaling(benchmark::State& state) {
+  const uint32_t frames = FramesOf(state);
+  const std::string bytes = LoadedRecorder(frames).SaveToReplayData().SerializeAsString();
+  for (auto _ : state) {
+    ReplayData data;
+    data.ParseFromString(bytes);
+    ReplayRecoder recorder;
+    recorder.Init();
+    recorder.LoadReplayData(data);
+    benchmark::DoNotOptimize(recorder.End_FrameId());
+  }
+  double held = 0;
+  {
+    ReplayData data;
+    data.ParseFromString(bytes);
+    const double before = HeapBytes();
+    ReplayRecoder recorder;
+    recorder.Init();
+    recorder.LoadReplayData(data);
+    held = HeapBytes() - before;
+  }
+  state.counters["frames"] = frames;
+  state.counters["held_bytes"] = held;
+  state.counters["per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * frames,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReplayLoadScaling)->ArgName("minutes")->Arg(1)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+
+// The memory of a 3-minute match (no timing: one run). Heap bytes in use after the
+// world is loaded and at the most seen at any turn, both above what the process held
+// before the player was made, and the whole process's resident set at the match's
+// end (which includes what earlier benchmarks left to the allocator).
+void BM_MatchMemory(benchmark::State& state) {
+  const int nodes = static_cast<int>(state.range(0));
+  RegisterBenchWorld(nodes, 64);
+  const ReplayData replay = MatchReplay(kMatchTurns, 10);
+  double afterLoad = 0, peak = 0, resident = 0;
+  for (auto _ : state) {
+    const double base = HeapBytes();
+    auto player = StartedPlayer(replay);
+    afterLoad = HeapBytes() - base;
+    peak = afterLoad;
+    for (uint32_t i = 1; i < kMatchTurns; ++i) {
+      player->SetNextFrameTurn();
+      peak = std::max(peak, HeapBytes() - base);
+    }
+    resident = ResidentBytes();
+    player->Shut();
+  }
+  state.counters["nodes"] = nodes;
+  state.counters["heap_after_load"] = benchmark::Counter(afterLoad, benchmark::Counter::kDefaults,
+                                                         benchmark::Counter::kIs1024);
+  state.counters["heap_peak"] = benchmark::Counter(peak, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+  state.counters["process_rss"] =
+      benchmark::Counter(resident, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+}
+BENCHMARK(BM_MatchMemory)->ArgName("nodes")->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 

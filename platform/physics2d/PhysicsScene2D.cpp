@@ -41,7 +41,9 @@ bool SameOwner(const RaycastHit2D& a, const RaycastHit2D& b) {
 // A proxy over more cells than this is kept apart from the grid.
 constexpr std::size_t kMostCellsPerProxy = 16;
 // Scenes of up to this many proxies have no grid: the queries sweep the proxies.
-constexpr std::size_t kMostSwept = 256;
+// Past it a ray's sweep over the proxies between its ends' x (widened by the
+// widest proxy) meets more candidates than the cells along the ray hold.
+constexpr std::size_t kMostSwept = 128;
 
 PhysicsScene2D::PhysicsScene2D() = default;
 PhysicsScene2D::~PhysicsScene2D() = default;
@@ -283,7 +285,7 @@ int PhysicsScene2D::RaycastAll(FixVector2 origin, FixVector2 direction, Fix64 di
   int count = 0;
   RaycastHit2D hit;
   ForEachCandidate(lo, hi, &origin, dir, [&](const Proxy& p) __attribute__((always_inline)) {
-    if ((p.layerBit & mask) == 0 || p.maxX < lo.x || p.minX > hi.x || p.maxY < lo.y || p.minY > hi.y) return;
+    if (!Meets(p, lo, hi, mask)) return;
     // The ray's line must pass the bounds: the centre's distance from it against the
     // half extents projected on its normal.
     if (Fix64::Abs(FixVector2::Cross(dir, p.centre - origin)) > ady * p.half.x + adx * p.half.y) return;
@@ -308,7 +310,7 @@ int PhysicsScene2D::CircleCastAll(FixVector2 origin, Fix64 radius, FixVector2 di
   int count = 0;
   RaycastHit2D hit;
   ForEachCandidate(lo, hi, nullptr, dir, [&](const Proxy& p) __attribute__((always_inline)) {
-    if ((p.layerBit & mask) == 0 || p.maxX < lo.x || p.minX > hi.x || p.maxY < lo.y || p.minY > hi.y) return;
+    if (!Meets(p, lo, hi, mask)) return;
     if (!detail::CircleCast(*p.collider, origin, r, dir, length, &hit)) return;
     hit.collider = p.collider;
     hit.fraction = Fraction(hit.distance, length);

@@ -91,6 +91,12 @@ class PhysicsScene2D {
     unsigned layerBit;
     Collider2D* collider;
   };
+  // The proxy is of the mask and its bounds meet the box [lo, hi]. The tests are
+  // combined without branches: candidates fail one or another of them at random,
+  // which a branch per test would mispredict.
+  static bool Meets(const Proxy& p, FixMath::FixVector2 lo, FixMath::FixVector2 hi, unsigned mask) {
+    return ((p.layerBit & mask) != 0) & (p.maxX >= lo.x) & (p.minX <= hi.x) & (p.maxY >= lo.y) & (p.minY <= hi.y);
+  }
   struct CellRange {
     int x0, y0, x1, y1;  // inclusive
   };

@@ -160,6 +160,24 @@ TEST_F(EventMsgPoolTest, ClearDuringAFiringFinishesOverTheDetachedList) {
   EXPECT_EQ(Fire(1), "B");
 }
 
+// The entries a nested firing clears stay until the outermost firing returns: the
+// outer walk goes on over them.
+TEST_F(EventMsgPoolTest, ClearInANestedFiringWaitsForTheOutermost) {
+  pool.AddEvent(2, Action(&pool, [this](Sender*, void*) {
+    pool.Clear();
+    log += '2';
+  }));
+  pool.AddEvent(1, Action(&pool, [this](Sender*, void*) {
+    pool.FireEvent(2, &sender, nullptr);
+    log += '1';
+  }));
+  pool.AddEvent(1, A);
+  EXPECT_EQ(Fire(1), "21A");
+  EXPECT_EQ(Fire(1), "");
+  pool.AddEvent(1, B);
+  EXPECT_EQ(Fire(1), "B");
+}
+
 TEST_F(EventMsgPoolTest, ManyIdsKeepTheirListeners) {
   std::vector<int> hits(300);
   for (uint32_t id = 0; id < 300; ++id)
