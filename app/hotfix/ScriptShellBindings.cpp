@@ -285,7 +285,7 @@ std::string LogText(ScriptCall& c, int i) {
       return "nil";
     default:
       if (ScriptObject* o = ScriptObject::At(L, index)) {
-        void* p = o->Get();
+        void* p = o->Get(Corvane::Script::Access::Read);
         if (p == nullptr) return o->Class().Name() + " (gone)";
         return o->Class().TextOf() ? o->Class().TextOf()(p) : o->Class().Name();
       }
