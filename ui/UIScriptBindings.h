@@ -1,6 +1,8 @@
 #pragma once
 // The UI as the hot-fix module sees it: the UI manager's windows by class name
-// (open, close, find, close all, destroy) and a window's active state. Added to the
+// (open, close, find, close all, destroy), the layer component, a window's active
+// state, the loading bar's and the text alerts' own members, and the ping texts
+// under a window. Added to the
 // hot-fix module's bindings when the UI is wired (UIWiring::Install).
 namespace Corvane::Script {
 class ScriptHost;

@@ -6,6 +6,7 @@
 #include "app/hotfix/ScriptMessages.h"
 #include "app/hotfix/ScriptNetBindings.h"
 #include "app/hotfix/ScriptRoutine.h"
+#include "app/hotfix/ScriptServiceBindings.h"
 #include "app/hotfix/ScriptShellBindings.h"
 
 namespace GameMain {
@@ -22,6 +23,7 @@ void ScriptHelper::InitScriptRuntime(Corvane::Script::ScriptHost& host) {
   ScriptMessages::Register(host);
   ScriptNetBindings::Register(host);
   ScriptShellBindings::Register(host);
+  ScriptServiceBindings::Register(host);
   ScriptRoutine::Register(host);
   for (Bindings bindings : Extensions()) bindings(host);
 }

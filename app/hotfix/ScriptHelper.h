@@ -3,7 +3,8 @@
 // tables the module calls (the module host and its event pool, the procedure
 // machine and the match procedures, the work scheduler with script routines, the
 // network managers, envelopes and message records, the configuration, the SDK
-// plug-in and the debug log), then what the layers above app add through
+// plug-in, the debug log, and the services: tables, settings, sound, vibration, the
+// common game functions and the global triggers), then what the layers above app add through
 // AddBindings (the UI). Called once per load, before the module's code runs.
 #include "platform/script/ScriptHost.h"
 

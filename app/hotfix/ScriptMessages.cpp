@@ -18,6 +18,7 @@
 namespace GameMain {
 
 namespace pb = google::protobuf;
+using Corvane::Script::Access;
 using Corvane::Script::ObjectRef;
 using Corvane::Script::ScriptCall;
 using Corvane::Script::ScriptClass;
@@ -31,6 +32,12 @@ const char* const kMessagePrefix = "msg:";
 std::string ClassKey(const pb::Descriptor* d) { return kMessagePrefix + d->full_name(); }
 std::string ListKey(const FD* f) { return "list:" + f->full_name(); }
 pb::Message& AsMessage(void* p) { return *static_cast<pb::Message*>(p); }
+const pb::Message& AsConstMessage(const void* p) { return *static_cast<const pb::Message*>(p); }
+
+// What a read of a part resolves to: the part itself, which may be protobuf's
+// shared default instance, so the pointer is only ever read through (the class's
+// getters take it as const).
+void* ForReading(const pb::Message& part) { return const_cast<pb::Message*>(&part); }
 
 // Every message type of the schemas by full name, and by short name where no two
 // schemas share it.
@@ -64,11 +71,36 @@ const Catalog& Messages() {
 // A reference to the index-th element of a message list of the parent, found again
 // at every access (null once the list is shorter).
 ObjectRef Element(const ObjectRef& parent, const FD* f, int index) {
-  return parent.Child(ClassKey(f->message_type()), [f, index](void* p) -> void* {
+  return parent.Child(ClassKey(f->message_type()), ObjectRef::Projection([f, index](void* p, Access access) -> void* {
     pb::Message& m = AsMessage(p);
     const pb::Reflection* r = m.GetReflection();
-    return index < r->FieldSize(m, f) ? r->MutableRepeatedMessage(&m, f, index) : nullptr;
-  });
+    if (index >= r->FieldSize(m, f)) return nullptr;
+    if (access == Access::Read) return ForReading(r->GetRepeatedMessage(m, f, index));
+    return r->MutableRepeatedMessage(&m, f, index);
+  }));
+}
+
+// A reference to a singular message field of the parent. Reading through it never
+// sets the field: an unset one reads as the type's default values; a write makes it.
+ObjectRef Field(const ObjectRef& parent, const FD* f) {
+  return parent.Child(ClassKey(f->message_type()), ObjectRef::Projection([f](void* p, Access access) -> void* {
+    pb::Message& m = AsMessage(p);
+    const pb::Reflection* r = m.GetReflection();
+    if (access == Access::Read) return ForReading(r->GetMessage(m, f));
+    return r->MutableMessage(&m, f);
+  }));
+}
+
+// A property whose getter sees the message as const (it may be a default instance)
+// and whose setter, if any, gets the message made for writing.
+template <class G>
+void ReadProperty(ScriptClass& cls, const std::string& name, G get, ScriptClass::SetterFn set = {}) {
+  cls.AddProperty(
+      name, [get = std::move(get)](ScriptCall& c, void* p) { return get(c, AsConstMessage(p)); }, std::move(set));
+}
+template <class S>
+ScriptClass::SetterFn Setter(S set) {
+  return [set = std::move(set)](ScriptCall& c, void* p) { set(c, AsMessage(p)); };
 }
 
 int PushScalar(ScriptCall& c, const pb::Message& m, const FD* f, int index) {
@@ -186,7 +218,7 @@ void CheckIndex(ScriptCall& c, const pb::Message& m, const FD* f, int64_t i) {
 void DefineList(ScriptHost& host, const pb::Descriptor* owner, const FD* f, const std::string& property) {
   ScriptClass& list = host.DefineClass(ListKey(f), owner->name() + "." + property);
   const bool messages = f->cpp_type() == FD::CPPTYPE_MESSAGE;
-  list.Property<pb::Message>("Count", [f](ScriptCall& c, pb::Message& m) {
+  ReadProperty(list, "Count", [f](ScriptCall& c, const pb::Message& m) {
     return c.Push(int64_t{m.GetReflection()->FieldSize(m, f)});
   });
   list.Method<pb::Message>("Add", [f, messages](ScriptCall& c, pb::Message& m) {
@@ -202,11 +234,11 @@ void DefineList(ScriptHost& host, const pb::Descriptor* owner, const FD* f, cons
     return c.Push(Element(c.Self().Ref(), f, r->FieldSize(m, f) - 1));
   });
   list.SetText([f](void* p) {
-    const pb::Message& m = AsMessage(p);
+    const pb::Message& m = AsConstMessage(p);
     return "Count " + std::to_string(m.GetReflection()->FieldSize(m, f));
   });
   ScriptClass::IndexGetter get = [f, messages](ScriptCall& c, void* p, int64_t i) {
-    pb::Message& m = AsMessage(p);
+    const pb::Message& m = AsConstMessage(p);
     CheckIndex(c, m, f, i);
     if (messages) return c.Push(Element(c.Self().Ref(), f, static_cast<int>(i)));
     return PushScalar(c, m, f, static_cast<int>(i));
@@ -229,35 +261,30 @@ void DefineMessage(ScriptHost& host, const pb::Descriptor* d) {
     const std::string property = ScriptMessages::PropertyName(f->name());
     if (f->is_repeated()) {
       DefineList(host, d, f, property);
-      cls.Property<pb::Message>(property, [f](ScriptCall& c, pb::Message&) {
+      ReadProperty(cls, property, [f](ScriptCall& c, const pb::Message&) {
         return c.Push(c.Self().Ref().Child(ListKey(f), [](void* p) { return p; }));
       });
     } else if (f->cpp_type() == FD::CPPTYPE_MESSAGE) {
-      cls.Property<pb::Message>(
-          property,
-          [f](ScriptCall& c, pb::Message&) {
-            return c.Push(c.Self().Ref().Child(ClassKey(f->message_type()), [f](void* p) -> void* {
-              pb::Message& m = AsMessage(p);
-              return m.GetReflection()->MutableMessage(&m, f);
-            }));
-          },
-          [f](ScriptCall& c, pb::Message& m) {
+      ReadProperty(
+          cls, property, [f](ScriptCall& c, const pb::Message&) { return c.Push(Field(c.Self().Ref(), f)); },
+          Setter([f](ScriptCall& c, pb::Message& m) {
             if (c.IsNil(0)) {
               m.GetReflection()->ClearField(&m, f);
               return;
             }
             CopyInto(*m.GetReflection()->MutableMessage(&m, f), ScriptMessages::Of(c, 0, f->message_type()));
-          });
+          }));
     } else {
-      cls.Property<pb::Message>(
-          property, [f](ScriptCall& c, pb::Message& m) { return PushScalar(c, m, f, -1); },
-          [f](ScriptCall& c, pb::Message& m) { WriteScalar(c, m, f, -1, false, 0); });
+      ReadProperty(
+          cls, property, [f](ScriptCall& c, const pb::Message& m) { return PushScalar(c, m, f, -1); },
+          Setter([f](ScriptCall& c, pb::Message& m) { WriteScalar(c, m, f, -1, false, 0); }));
     }
   }
   if (!cls.HasMember("ToString")) {
-    cls.Method<pb::Message>("ToString", [](ScriptCall& c, pb::Message& m) { return c.Push(m.ShortDebugString()); });
+    cls.ReadMethod<pb::Message>("ToString",
+                                [](ScriptCall& c, const pb::Message& m) { return c.Push(m.ShortDebugString()); });
   }
-  cls.SetText([](void* p) { return AsMessage(p).ShortDebugString(); });
+  cls.SetText([](void* p) { return AsConstMessage(p).ShortDebugString(); });
 }
 
 }  // namespace
@@ -288,12 +315,12 @@ ObjectRef ScriptMessages::Own(std::shared_ptr<pb::Message> message) {
   return ObjectRef::Own(key, std::shared_ptr<void>(std::move(message)));
 }
 
-pb::Message& ScriptMessages::Of(ScriptCall& call, int i, const pb::Descriptor* type) {
+const pb::Message& ScriptMessages::Of(ScriptCall& call, int i, const pb::Descriptor* type) {
   Corvane::Script::ScriptObject& o = call.Object(i);
   if (o.Class().Key().rfind(kMessagePrefix, 0) != 0) {
     call.Fail("argument " + std::to_string(i + 1) + " must be a message (got " + o.Class().Name() + ")");
   }
-  pb::Message& m = AsMessage(o.Require());
+  const pb::Message& m = AsConstMessage(o.Require(Access::Read));
   if (type != nullptr && m.GetDescriptor() != type) {
     call.Fail("argument " + std::to_string(i + 1) + " must be a " + type->name() + " (got " +
               m.GetDescriptor()->name() + ")");

@@ -5,7 +5,8 @@
 // first letter and each letter after an underscore upper-cased: m_Game_Version ->
 // MGameVersion). Scalars are range-checked on writes, enums are integers, a
 // singular message field reads as a reference into its parent that keeps the root
-// alive, and a repeated field reads as a list with Count, Add and 0-based indexes.
+// alive (reading an unset one sees its defaults and leaves it unset; writing
+// through it sets it), and a repeated field reads as a list with Count, Add and 0-based indexes.
 // `Msg.New(name)` makes a message the script owns.
 #include <memory>
 #include <string>
@@ -25,9 +26,9 @@ struct ScriptMessages {
   static const google::protobuf::Descriptor* Find(const std::string& name);
   static std::string PropertyName(const std::string& fieldName);
 
-  // The message of argument i (owned or a reference); a ScriptError when it is
-  // something else, or not of type (when given).
-  static google::protobuf::Message& Of(Corvane::Script::ScriptCall& call, int i,
+  // The message of argument i (owned or a reference), resolved for reading; a
+  // ScriptError when it is something else, or not of type (when given).
+  static const google::protobuf::Message& Of(Corvane::Script::ScriptCall& call, int i,
                                        const google::protobuf::Descriptor* type = nullptr);
   // A copy of it that the host can keep.
   static std::shared_ptr<google::protobuf::Message> CopyOf(Corvane::Script::ScriptCall& call, int i,

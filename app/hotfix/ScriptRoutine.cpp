@@ -25,7 +25,7 @@ struct ScriptWait {
 const ScriptWait* WaitOf(const Corvane::Script::Value& v) {
   const auto* ref = std::get_if<ObjectRef>(&v);
   if (ref == nullptr || ref->Class() != kWait) return nullptr;
-  return static_cast<const ScriptWait*>(ref->Get());
+  return static_cast<const ScriptWait*>(ref->Get(Corvane::Script::Access::Read));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ extern "C" {
 #include "app/Procedure_GameGuide.h"
 #include "app/Procedure_Main.h"
 #include "app/hotfix/HotfixModule.h"
+#include "app/hotfix/ScriptParts.h"
 #include "app/hotfix/ScriptMessages.h"
 #include "framework/DebugHandler.h"
 #include "net/NetWorkManagerComponent.h"
@@ -36,18 +37,6 @@ uint32_t EventId(ScriptCall& c, int i) {
   const int64_t id = c.Integer(i);
   if (id < 0 || id > std::numeric_limits<uint32_t>::max()) c.Fail("the event id " + std::to_string(id) + " is out of range");
   return static_cast<uint32_t>(id);
-}
-
-template <class T>
-ObjectRef Singleton(const char* cls) {
-  return ObjectRef::Resolve(cls, [] { return static_cast<void*>(T::Instance()); });
-}
-
-// A part of the object the call is on, or nil when the part is missing now.
-template <class P, class F>
-int PushPart(ScriptCall& c, const char* cls, P& parent, F part) {
-  if (part(parent) == nullptr) return c.PushNil();
-  return c.Push(c.Self().Ref().Child(cls, [part](void* p) -> void* { return part(*static_cast<P*>(p)); }));
 }
 
 // The procedures the script names, by class name.
@@ -75,7 +64,7 @@ const ProcedureKind& KindOf(ScriptCall& c, int i) {
 }
 
 void RegisterModule(ScriptHost& host) {
-  host.AddStatic("HotfixModule", "Instance", [](ScriptCall& c) { return c.Push(Singleton<HotfixModule>("HotfixModule")); });
+  host.AddStatic("HotfixModule", "Instance", [](ScriptCall& c) { return c.Push(SingletonRef<HotfixModule>("HotfixModule")); });
   host.DefineClass("HotfixModule", "HotfixModule")
       .Property<HotfixModule>("IsLoad", [](ScriptCall& c, HotfixModule& m) { return c.Push(m.IsLoad()); })
       .Property<HotfixModule>(
@@ -112,7 +101,7 @@ void RegisterModule(ScriptHost& host) {
 
 void RegisterProcedures(ScriptHost& host) {
   host.AddStatic("ProcedureManagerComponent", "Instance", [](ScriptCall& c) {
-    return c.Push(Singleton<ProcedureManagerComponent>("ProcedureManagerComponent"));
+    return c.Push(SingletonRef<ProcedureManagerComponent>("ProcedureManagerComponent"));
   });
   host.DefineClass("ProcedureManagerComponent", "ProcedureManagerComponent")
       .Property<ProcedureManagerComponent>("ProcedureManager", [](ScriptCall& c, ProcedureManagerComponent& pmc) {
@@ -237,7 +226,7 @@ void RegisterServices(ScriptHost& host) {
   using Corvane::ConfigManagerComponent;
   using Corvane::SDKManagerComponent;
   host.AddStatic("ConfigManagerComponent", "Instance", [](ScriptCall& c) {
-    return c.Push(Singleton<ConfigManagerComponent>("ConfigManagerComponent"));
+    return c.Push(SingletonRef<ConfigManagerComponent>("ConfigManagerComponent"));
   });
   host.DefineClass("ConfigManagerComponent", "ConfigManagerComponent")
       .Property<ConfigManagerComponent>("GameConfig", [](ScriptCall& c, ConfigManagerComponent& cm) {
@@ -248,7 +237,7 @@ void RegisterServices(ScriptHost& host) {
                                      [](ScriptCall& c, Corvane::GameConfig& g) { return c.Push(int64_t{g.Game_Version}); });
 
   host.AddStatic("SDKManagerComponent", "Instance",
-                 [](ScriptCall& c) { return c.Push(Singleton<SDKManagerComponent>("SDKManagerComponent")); });
+                 [](ScriptCall& c) { return c.Push(SingletonRef<SDKManagerComponent>("SDKManagerComponent")); });
   host.DefineClass("SDKManagerComponent", "SDKManagerComponent")
       .Property<SDKManagerComponent>("SDKPlugin", [](ScriptCall& c, SDKManagerComponent& sdk) {
         return PushPart(c, "SDKPlugin", sdk, [](SDKManagerComponent& s) { return &s.SDKPlugin(); });
@@ -285,7 +274,7 @@ std::string LogText(ScriptCall& c, int i) {
       return "nil";
     default:
       if (ScriptObject* o = ScriptObject::At(L, index)) {
-        void* p = o->Get();
+        void* p = o->Get(Corvane::Script::Access::Read);
         if (p == nullptr) return o->Class().Name() + " (gone)";
         return o->Class().TextOf() ? o->Class().TextOf()(p) : o->Class().Name();
       }

@@ -10,6 +10,10 @@ ObjectRef ObjectRef::Own(std::string cls, std::shared_ptr<void> object) {
 }
 
 ObjectRef ObjectRef::Resolve(std::string cls, std::function<void*()> resolver) {
+  return Resolve(std::move(cls), Resolver([resolver = std::move(resolver)](Access) { return resolver(); }));
+}
+
+ObjectRef ObjectRef::Resolve(std::string cls, Resolver resolver) {
   ObjectRef ref;
   ref.m_Class = std::move(cls);
   ref.m_Resolver = std::move(resolver);
@@ -17,15 +21,19 @@ ObjectRef ObjectRef::Resolve(std::string cls, std::function<void*()> resolver) {
 }
 
 ObjectRef ObjectRef::Child(std::string cls, std::function<void*(void*)> project) const {
-  return Resolve(std::move(cls), [parent = *this, project = std::move(project)]() -> void* {
-    void* p = parent.Get();
-    return p != nullptr ? project(p) : nullptr;
-  });
+  return Child(std::move(cls), Projection([project = std::move(project)](void* p, Access) { return project(p); }));
 }
 
-void* ObjectRef::Get() const {
+ObjectRef ObjectRef::Child(std::string cls, Projection project) const {
+  return Resolve(std::move(cls), Resolver([parent = *this, project = std::move(project)](Access access) -> void* {
+    void* p = parent.Get(access);
+    return p != nullptr ? project(p, access) : nullptr;
+  }));
+}
+
+void* ObjectRef::Get(Access access) const {
   if (m_Owned) return m_Owned.get();
-  if (m_Resolver) return m_Resolver();
+  if (m_Resolver) return m_Resolver(access);
   if (m_Borrowed) return *m_Borrowed;
   return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "platform/script/ScriptCall.h"
 
+#include <cstdint>
+
 extern "C" {
 #include <lua.h>
 }
@@ -17,6 +19,8 @@ int ScriptCall::Count() const {
 }
 
 bool ScriptCall::IsNil(int i) const { return lua_isnoneornil(m_L, Index(i)); }
+
+bool ScriptCall::IsString(int i) const { return lua_type(m_L, Index(i)) == LUA_TSTRING; }
 
 const char* ScriptCall::TypeName(int i) const {
   if (ScriptObject* o = ScriptObject::At(m_L, Index(i))) return o->Class().Name().c_str();
@@ -42,6 +46,12 @@ int64_t ScriptCall::Integer(int i) const {
     if (ok) return v;
   }
   Expected(i, "an integer");
+}
+
+int32_t ScriptCall::Int32(int i) const {
+  const int64_t v = Integer(i);
+  if (v < INT32_MIN || v > INT32_MAX) Fail("argument " + std::to_string(i + 1) + ": " + std::to_string(v) + " is out of range for int32");
+  return static_cast<int32_t>(v);
 }
 
 double ScriptCall::Number(int i) const {

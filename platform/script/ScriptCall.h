@@ -35,7 +35,10 @@ class ScriptCall {
   int Index(int i) const noexcept { return m_First + i; }
 
   bool IsNil(int i) const;  // nil or not given
+  bool IsString(int i) const;  // a string (a number is not one here)
   int64_t Integer(int i) const;
+  // An integer that fits a signed 32-bit one ("... is out of range" otherwise).
+  int32_t Int32(int i) const;
   double Number(int i) const;
   bool Boolean(int i) const;
   std::string String(int i) const;

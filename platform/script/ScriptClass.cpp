@@ -2,10 +2,11 @@
 
 namespace Corvane::Script {
 
-ScriptClass& ScriptClass::AddMethod(const std::string& name, MethodFn method) {
+ScriptClass& ScriptClass::AddMethod(const std::string& name, MethodFn method, Access access) {
   Member& m = m_Members[name];
   m.name = name;
   m.method = std::move(method);
+  m.access = access;
   return *this;
 }
 

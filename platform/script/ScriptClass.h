@@ -7,7 +7,9 @@
 // "<Class>: the object is gone".
 //
 // Member functions receive the host object as a void* of the class's one C++ type;
-// the typed forms (Method<T>, Property<T>) cast it. Classes live on their ScriptHost
+// the typed forms (Method<T>, Property<T>) cast it. Property getters and the index
+// getter resolve the object for reading, setters for writing; a method writes
+// unless it is added as a reading one (ReadMethod<T>, which sees a const object). Classes live on their ScriptHost
 // (ScriptHost::DefineClass) and are registered before the script runs.
 #include <cstdint>
 #include <functional>
@@ -30,6 +32,7 @@ class ScriptClass {
   struct Member {
     std::string name;
     MethodFn method;
+    Access access = Access::Write;  // how a method resolves its object
     GetterFn get;
     SetterFn set;
   };
@@ -42,7 +45,7 @@ class ScriptClass {
   const std::string& Key() const noexcept { return m_Key; }
   const std::string& Name() const noexcept { return m_Name; }
 
-  ScriptClass& AddMethod(const std::string& name, MethodFn method);
+  ScriptClass& AddMethod(const std::string& name, MethodFn method, Access access = Access::Write);
   ScriptClass& AddProperty(const std::string& name, GetterFn get, SetterFn set = {});
   ScriptClass& SetIndexer(IndexGetter get, IndexSetter set = {});
   ScriptClass& SetText(Text text);
@@ -50,6 +53,12 @@ class ScriptClass {
   template <class T, class F>  // f(ScriptCall&, T&) -> int
   ScriptClass& Method(const std::string& name, F f) {
     return AddMethod(name, [f = std::move(f)](ScriptCall& c, void* self) { return f(c, *static_cast<T*>(self)); });
+  }
+  template <class T, class F>  // f(ScriptCall&, const T&) -> int
+  ScriptClass& ReadMethod(const std::string& name, F f) {
+    return AddMethod(
+        name, [f = std::move(f)](ScriptCall& c, void* self) { return f(c, *static_cast<const T*>(self)); },
+        Access::Read);
   }
   template <class T, class G>  // g(ScriptCall&, T&) -> int
   ScriptClass& Property(const std::string& name, G g) {

@@ -43,7 +43,7 @@ int CallMethod(lua_State* L) {
     }
     ScriptCall call(HostOf(L), L, 2, cls->Name() + "." + member->name);
     call.SetSelf(self);
-    return member->method(call, self->Require());
+    return member->method(call, self->Require(member->access));
   });
   return r < 0 ? RaiseBindingError(L) : r;
 }
@@ -57,7 +57,7 @@ int Index(lua_State* L) {
       const int64_t i = IndexKey(L, cls);
       ScriptCall call(HostOf(L), L, 3, cls.Name() + "[" + std::to_string(i) + "]");
       call.SetSelf(self);
-      return cls.IndexGet()(call, self->Require(), i);
+      return cls.IndexGet()(call, self->Require(Access::Read), i);
     }
     const std::string name = KeyText(L, 2);
     const ScriptClass::Member* m = cls.Find(name);
@@ -71,7 +71,7 @@ int Index(lua_State* L) {
     if (!m->get) throw ScriptError(cls.Name() + "." + name + " cannot be read");
     ScriptCall call(HostOf(L), L, 3, cls.Name() + "." + name);
     call.SetSelf(self);
-    return m->get(call, self->Require());
+    return m->get(call, self->Require(Access::Read));
   });
   return r < 0 ? RaiseBindingError(L) : r;
 }
@@ -86,7 +86,7 @@ int NewIndex(lua_State* L) {
       if (!cls.IndexSet()) throw ScriptError(cls.Name() + ": its elements cannot be assigned");
       ScriptCall call(HostOf(L), L, 3, cls.Name() + "[" + std::to_string(i) + "]");
       call.SetSelf(self);
-      cls.IndexSet()(call, self->Require(), i);
+      cls.IndexSet()(call, self->Require(Access::Write), i);
       return 0;
     }
     const std::string name = KeyText(L, 2);
@@ -95,7 +95,7 @@ int NewIndex(lua_State* L) {
     if (!m->set) throw ScriptError(cls.Name() + "." + name + " is read-only");
     ScriptCall call(HostOf(L), L, 3, cls.Name() + "." + name);
     call.SetSelf(self);
-    m->set(call, self->Require());
+    m->set(call, self->Require(Access::Write));
     return 0;
   });
   return r < 0 ? RaiseBindingError(L) : r;
@@ -111,8 +111,8 @@ int Equal(lua_State* L) {
   ScriptObject* b = ScriptObject::At(L, 2);
   bool same = false;
   if (a != nullptr && b != nullptr) {
-    void* pa = a->Get();
-    same = pa != nullptr && pa == b->Get() && a->Class().Key() == b->Class().Key();
+    void* pa = a->Get(Access::Read);
+    same = pa != nullptr && pa == b->Get(Access::Read) && a->Class().Key() == b->Class().Key();
   }
   lua_pushboolean(L, same);
   return 1;
@@ -121,7 +121,7 @@ int Equal(lua_State* L) {
 int ToText(lua_State* L) {
   const int r = GuardedBinding(L, [&] {
     ScriptObject* self = ScriptObject::At(L, 1);
-    void* host = self->Get();
+    void* host = self->Get(Access::Read);
     std::string text = self->Class().Name();
     if (host == nullptr) {
       text += " (gone)";
@@ -136,8 +136,8 @@ int ToText(lua_State* L) {
 
 }  // namespace
 
-void* ScriptObject::Require() const {
-  void* p = m_Ref.Get();
+void* ScriptObject::Require(Access access) const {
+  void* p = m_Ref.Get(access);
   if (p == nullptr) throw ScriptError(GoneText());
   return p;
 }

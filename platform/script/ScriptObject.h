@@ -22,9 +22,9 @@ class ScriptObject {
   const ScriptClass& Class() const noexcept { return *m_Class; }
   ObjectRef& Ref() noexcept { return m_Ref; }
   const ObjectRef& Ref() const noexcept { return m_Ref; }
-  void* Get() const { return m_Ref.Get(); }
+  void* Get(Access access) const { return m_Ref.Get(access); }
   // The host object; ScriptError "<Class>: the object is gone" when there is none.
-  void* Require() const;
+  void* Require(Access access) const;
   std::string GoneText() const { return m_Class->Name() + ": the object is gone"; }
 
   // The bound object at index, or null when the value is none.

@@ -17,6 +17,10 @@
 #include "platform/host/engine/LogConsole.h"
 #include "protocol/Messages.h"
 #include "protocol/MsgBase.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/matching.pb.h"
+#include "protocol/proto/room.pb.h"
+#include "protocol/proto/user.pb.h"
 #include "tests/support/ProcessReset.h"
 
 extern "C" {
@@ -138,6 +142,89 @@ TEST_F(Bindings, WrongTypesOutOfRangeValuesAndUnknownNamesAreLuaErrors) {
   ASSERT_EQ(Run("R = NetMsgEnum.Login_Req + IdGenerater.GenerateId() * 0"), "");
   EXPECT_EQ(Global(host, "R"), "200");
   EXPECT_EQ(lua_gettop(host.State()), 0);
+}
+
+// Hands the script a message the test keeps, as the global name.
+template <class M>
+std::shared_ptr<M> Share(ScriptHost& host, const char* name) {
+  auto m = std::make_shared<M>();
+  lua_State* L = host.State();
+  host.Push(L, ScriptMessages::Own(m));
+  lua_setglobal(L, name);
+  return m;
+}
+
+TEST_F(Bindings, ReadingAnUnsetNestedMessageSeesItsDefaultsAndLeavesItUnset) {
+  auto res = Share<Msg::Login_Res>(host, "Res");
+  auto replay = Share<Msg::SendReplayData_Req>(host, "Replay");
+  auto room = Share<Msg::CreateRoom_Req>(host, "Room");
+  auto other = Share<Msg::CreateRoom_Req>(host, "Other");
+  struct Case {
+    const char* code;  // sets R
+    const char* value;
+  };
+  const Case cases[] = {
+      {"R = Res.MUserDataMsg.Id .. '/' .. Res.MUserDataMsg.Name .. '/' .. Res.MUserDataMsg.HeadIcon.Border", "0//0"},
+      {"local u = Res.MUserDataMsg; R = u:ToString() .. tostring(u == u) .. tostring(u)", "trueUserData_Msg: "},
+      {"R = Replay.MReplayData.MStartGameData.MSeed .. ' ' .. Replay.MReplayData.ListFrame.Count", "0 0"},
+      {"R = Room.MStartGameData.MLsGamePlayerData.Count", "0"},
+      {"local ok, e = pcall(function() return Room.MStartGameData.MLsGamePlayerData[0] end); R = e:match('index.*')",
+       "index 0 is out of range (Count 0)"},
+      // Read as the source of an assignment or a copy: only the target is written.
+      {"Other.MStartGameData = Room.MStartGameData; R = MsgBase.CreateMsgBase(1, Room.MStartGameData).Id", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    ASSERT_EQ(Run(std::string("R = nil\n") + c.code), "");
+    EXPECT_EQ(Global(host, "R"), c.value);
+  }
+  EXPECT_FALSE(res->has_m_userdata_msg());
+  EXPECT_FALSE(replay->has_m_replaydata());
+  EXPECT_FALSE(room->has_m_startgame_data());
+  EXPECT_TRUE(other->has_m_startgame_data());
+  EXPECT_EQ(res->SerializeAsString(), "");
+  EXPECT_EQ(replay->SerializeAsString(), "");
+  EXPECT_EQ(room->SerializeAsString(), "");
+  // The shared default instances are untouched.
+  EXPECT_EQ(Msg::UserData_Msg::default_instance().ByteSizeLong(), 0u);
+  EXPECT_EQ(Corvane::StartGame_Data::default_instance().ByteSizeLong(), 0u);
+}
+
+TEST_F(Bindings, AWriteThroughANestedReferenceSetsEveryMessageOnTheWay) {
+  auto res = Share<Msg::Login_Res>(host, "Res");
+  auto replay = Share<Msg::SendReplayData_Req>(host, "Replay");
+  auto room = Share<Msg::CreateRoom_Req>(host, "Room");
+  auto info = Share<Msg::CreateRoom_Req>(host, "Info");
+  // References taken while unset; the writes come later, through them.
+  ASSERT_EQ(Run(R"(
+    local u = Res.MUserDataMsg
+    local before = u.Id
+    u.Id = 7 + before
+    local s = Replay.MReplayData.MStartGameData
+    local seed = s.MSeed
+    s.MSeed = 3
+    local list = Room.MStartGameData.MLsGamePlayerData
+    local n = list.Count
+    list:Add().Name = "bo"
+    Info.MStartGameData.MLsGamePlayerData:Add(Msg.New("GamePlayerData"))
+    R = n .. " " .. list.Count .. " " .. Res.MUserDataMsg.Id .. " " .. seed
+  )"), "");
+  EXPECT_EQ(Global(host, "R"), "0 1 7 0");
+  EXPECT_TRUE(res->has_m_userdata_msg());
+  EXPECT_EQ(res->m_userdata_msg().id(), 7u);
+  EXPECT_FALSE(res->m_userdata_msg().has_headicon());
+  ASSERT_TRUE(replay->has_m_replaydata());
+  ASSERT_TRUE(replay->m_replaydata().has_m_startgame_data());
+  EXPECT_EQ(replay->m_replaydata().m_startgame_data().m_seed(), 3);
+  ASSERT_TRUE(room->has_m_startgame_data());
+  ASSERT_EQ(room->m_startgame_data().m_ls_gameplayerdata_size(), 1);
+  EXPECT_EQ(room->m_startgame_data().m_ls_gameplayerdata(0).name(), "bo");
+  EXPECT_EQ(info->m_startgame_data().m_ls_gameplayerdata_size(), 1);
+  // Each reference resolves again: one read before another path set the field
+  // sees what that path wrote.
+  ASSERT_EQ(Run("local h = Res.MUserDataMsg.HeadIcon; local a = h.Icon; Res.MUserDataMsg.HeadIcon.Icon = 4; R = a .. h.Icon"), "");
+  EXPECT_EQ(Global(host, "R"), "04");
+  EXPECT_EQ(Msg::HeadIcon_Msg::default_instance().icon(), 0);
 }
 
 // A received frame of a CreateRoom_Req with the ip "abc"; with broken, its body
