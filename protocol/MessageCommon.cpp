@@ -448,6 +448,8 @@ std::string MessageCommon::RepairedUtf8(std::string_view text) {
   return out;
 }
 
+bool MessageCommon::MayHoldText(const Record& record) { return Corvane::MayHoldText(record); }
+
 bool MessageCommon::HasInvalidUtf8(const Record& record) {
   return !ForEachString(record, [](const Record& owner, const FD* f, int index) {
     std::string scratch;

@@ -48,6 +48,10 @@ class MessageCommon {
   static void SetStringProperty(Record& record, const google::protobuf::FieldDescriptor& field,
                                 const char* value);
 
+  // Whether the record's class can hold text anywhere below it (a string field of
+  // its own or of a record class it nests). False means the text checks and repairs
+  // below can never find anything in a record of that class.
+  static bool MayHoldText(const Record& record);
   // Whether any string below the record is not valid UTF-8.
   static bool HasInvalidUtf8(const Record& record);
   // Replaces each invalid UTF-8 sequence in every string below the record by

@@ -15,14 +15,6 @@ void SteamBuffer::Write(std::span<const uint8_t> bytes) {
   std::memcpy(out.data(), bytes.data(), bytes.size());
 }
 
-bool SteamBuffer::ReadUInt32(uint32_t& value) noexcept {
-  if (m_Length - m_Position < 4) return false;
-  value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(m_Bytes[m_Position + i]) << (8 * i);
-  m_Position += 4;
-  return true;
-}
-
 std::vector<uint8_t> SteamBuffer::ReadToEnd() {
   std::vector<uint8_t> rest(m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Position),
                             m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Length));

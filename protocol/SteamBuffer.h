@@ -51,7 +51,14 @@ class SteamBuffer {
   }
 
   // False (and nothing read) when fewer than 4 bytes lie after the position.
-  bool ReadUInt32(uint32_t& value) noexcept;
+  bool ReadUInt32(uint32_t& value) noexcept {
+    if (m_Length - m_Position < 4) return false;
+    const uint8_t* p = m_Bytes.data() + m_Position;
+    value = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    m_Position += 4;
+    return true;
+  }
   // The bytes from the position to the end; the position moves to the end.
   std::vector<uint8_t> ReadToEnd();
 
