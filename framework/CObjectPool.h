@@ -125,14 +125,12 @@ class CObjectPool {
   // Files the object under its own run-time class while that stack holds Capacity
   // or fewer (so up to Capacity + 1 stay); otherwise it is dropped.
   void Recycle(std::unique_ptr<T> obj) {
-    if (!obj) return;
-    const T& ref = *obj;
+    T* raw = obj.release();
+    if (!raw) return;
+    const T& ref = *raw;
     const std::type_info& type = typeid(ref);
-    if (KeepLocal(type, obj.get(), Capacity)) [[likely]] {
-      obj.release();
-      return;
-    }
-    Keep(type, std::move(obj), Capacity);
+    if (KeepLocal(type, raw, Capacity)) [[likely]] return;
+    KeepOwned(type, raw, Capacity);
   }
   template <class T2>
   void Recycle(Handle<T2>&& obj) {
@@ -332,9 +330,14 @@ class CObjectPool {
     return true;
   }
 
+  // Keep for an object the caller has let go of, so its fast path needs no owner.
+  [[gnu::noinline]] void KeepOwned(const std::type_info& type, T* obj, int32_t limit) {
+    Keep(type, std::unique_ptr<T>(obj), limit);
+  }
+
   // Files obj while the free objects this thread sees of its class number at most
   // limit; otherwise it is destroyed, after every lock and cache is left consistent.
-  [[gnu::noinline]] void Keep(const std::type_info& type, std::unique_ptr<T> obj, int32_t limit) {
+  void Keep(const std::type_info& type, std::unique_ptr<T> obj, int32_t limit) {
     Slot* slot = LocalSlot(type);
     if (!slot) [[unlikely]] {
       KeepShared(type, std::move(obj), limit);

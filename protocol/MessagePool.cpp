@@ -8,10 +8,6 @@ namespace Corvane {
 
 MessagePool::MessagePool(int32_t capacity) : m_Records(capacity), m_Objects(capacity) {}
 
-void MessagePool::Recycle(IM_Recycle* obj) {
-  if (obj) m_Objects.Recycle(std::unique_ptr<IM_Recycle>(obj));
-}
-
 namespace {
 
 // Whether the record is a command message. Class identities compare by name when

@@ -67,7 +67,9 @@ class MessagePool {
   }
 
   // Takes ownership and files the object under its run-time class, or drops it.
-  void Recycle(IM_Recycle* obj);
+  void Recycle(IM_Recycle* obj) {
+    if (obj) m_Objects.Recycle(std::unique_ptr<IM_Recycle>(obj));
+  }
   void Recycle(Record* record);
   template <class T>
   void Recycle(Handle<T>&& handle) {

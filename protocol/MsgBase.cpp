@@ -18,8 +18,8 @@ MsgBase::Handle MsgBase::Create() {
   return msg;
 }
 
-void MsgBase::RequireBody(uint32_t id, const Record* body) {
-  if (!body) throw CorvaneException("Message " + std::to_string(id) + " has no body.");
+void MsgBase::ThrowNoBody(uint32_t id) {
+  throw CorvaneException("Message " + std::to_string(id) + " has no body.");
 }
 
 std::vector<uint8_t> MsgBase::CreateMsgBaseBytes(MsgId id, const Record& body) {

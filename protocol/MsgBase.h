@@ -149,7 +149,10 @@ class MsgBase final : public IM_Recycle {
   void Recycle() override;
 
  private:
-  static void RequireBody(uint32_t id, const Record* body);
+  static void RequireBody(uint32_t id, const Record* body) {
+    if (!body) [[unlikely]] ThrowNoBody(id);
+  }
+  [[noreturn]] static void ThrowNoBody(uint32_t id);
   void Serialize(std::shared_ptr<Record> body);
   void SerializeToStream(const Record& body);
   void ReleaseBody() noexcept {

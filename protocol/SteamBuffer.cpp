@@ -9,12 +9,6 @@ SteamBuffer::SteamBuffer(int32_t capacity) {
   m_Bytes.reserve(static_cast<std::size_t>(std::max<int32_t>(capacity, 0)));
 }
 
-void SteamBuffer::Write(std::span<const uint8_t> bytes) {
-  if (bytes.empty()) return;
-  std::span<uint8_t> out = WriteInPlace(bytes.size());
-  std::memcpy(out.data(), bytes.data(), bytes.size());
-}
-
 std::vector<uint8_t> SteamBuffer::ReadToEnd() {
   std::vector<uint8_t> rest(m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Position),
                             m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Length));

@@ -5,6 +5,7 @@
 // envelope builds frames without allocating.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -36,7 +37,11 @@ class SteamBuffer {
     std::span<uint8_t> out = WriteInPlace(4);
     for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
   }
-  void Write(std::span<const uint8_t> bytes);
+  void Write(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return;
+    std::span<uint8_t> out = WriteInPlace(bytes.size());
+    std::memcpy(out.data(), bytes.data(), bytes.size());
+  }
   // Makes room for count bytes at the position, moves the position past them and
   // returns them for the caller to fill in place.
   std::span<uint8_t> WriteInPlace(std::size_t count) {
