@@ -87,6 +87,7 @@ class CObjectPool {
   // The newest free object of the class, or a new one made with its parameterless
   // constructor. A class that cannot be made, or is not a T, raises an error.
   Handle<T> Fetch(const ClassInfo& type) {
+    if (T* obj = TakeLocal(type.Type())) [[likely]] return Handle<T>(obj, Recycler{this});
     if (T* obj = TakeNewest(type.Type())) return Handle<T>(obj, Recycler{this});
     return Handle<T>(type.CreateAs<T>().release(), Recycler{this});
   }
@@ -95,8 +96,8 @@ class CObjectPool {
   Handle<T2> Fetch() {
     static_assert(std::is_base_of_v<T, T2>, "only T and its derived classes are pooled");
     // Filed under T2's exact class, so the cast cannot fail.
-    if (T* obj = TakeNewest(typeid(T2))) return Handle<T2>(static_cast<T2*>(obj), Recycler{this});
-    return Handle<T2>(new T2(), Recycler{this});
+    if (T* obj = TakeLocal(typeid(T2))) [[likely]] return Handle<T2>(static_cast<T2*>(obj), Recycler{this});
+    return FetchSlow<T2>();
   }
 
   // The free objects of T2 this thread can fetch: its own cache and the shared stack.
@@ -124,14 +125,12 @@ class CObjectPool {
   // Files the object under its own run-time class while that stack holds Capacity
   // or fewer (so up to Capacity + 1 stay); otherwise it is dropped.
   void Recycle(std::unique_ptr<T> obj) {
-    if (!obj) return;
-    const T& ref = *obj;
+    T* raw = obj.release();
+    if (!raw) return;
+    const T& ref = *raw;
     const std::type_info& type = typeid(ref);
-    if (KeepLocal(type, obj.get(), Capacity)) [[likely]] {
-      obj.release();
-      return;
-    }
-    Keep(type, std::move(obj), Capacity);
+    if (KeepLocal(type, raw, Capacity)) [[likely]] return;
+    KeepOwned(type, raw, Capacity);
   }
   template <class T2>
   void Recycle(Handle<T2>&& obj) {
@@ -331,9 +330,14 @@ class CObjectPool {
     return true;
   }
 
+  // Keep for an object the caller has let go of, so its fast path needs no owner.
+  [[gnu::noinline]] void KeepOwned(const std::type_info& type, T* obj, int32_t limit) {
+    Keep(type, std::unique_ptr<T>(obj), limit);
+  }
+
   // Files obj while the free objects this thread sees of its class number at most
   // limit; otherwise it is destroyed, after every lock and cache is left consistent.
-  [[gnu::noinline]] void Keep(const std::type_info& type, std::unique_ptr<T> obj, int32_t limit) {
+  void Keep(const std::type_info& type, std::unique_ptr<T> obj, int32_t limit) {
     Slot* slot = LocalSlot(type);
     if (!slot) [[unlikely]] {
       KeepShared(type, std::move(obj), limit);
@@ -390,6 +394,24 @@ class CObjectPool {
     for (const auto& held : slot.shared->items)
       if (held.get() == obj) return true;
     return false;
+  }
+
+  template <class T2>
+  [[gnu::noinline]] Handle<T2> FetchSlow() {
+    if (T* obj = TakeNewest(typeid(T2))) return Handle<T2>(static_cast<T2*>(obj), Recycler{this});
+    return Handle<T2>(new T2(), Recycler{this});
+  }
+
+  // The fetch fast path: the newest object of this thread's cache when the thread
+  // used this pool last and its cache holds one; it takes no lock and calls nothing.
+  [[gnu::always_inline]] T* TakeLocal(const std::type_info& type) {
+    if (t_Last.id != m_Id) [[unlikely]] return nullptr;
+    Slot& slot = t_Last.cache->slots[SlotIndex(type)];
+    if (slot.type != &type) [[unlikely]] return nullptr;
+    const int32_t n = slot.Count();
+    if (n <= 0) [[unlikely]] return nullptr;
+    slot.SetCount(n - 1);
+    return slot.items[n - 1];
   }
 
   // The newest free object of the class, or null when none is free for this thread.

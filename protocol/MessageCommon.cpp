@@ -448,6 +448,8 @@ std::string MessageCommon::RepairedUtf8(std::string_view text) {
   return out;
 }
 
+bool MessageCommon::MayHoldText(const Record& record) { return Corvane::MayHoldText(record); }
+
 bool MessageCommon::HasInvalidUtf8(const Record& record) {
   return !ForEachString(record, [](const Record& owner, const FD* f, int index) {
     std::string scratch;
@@ -458,9 +460,7 @@ bool MessageCommon::HasInvalidUtf8(const Record& record) {
   });
 }
 
-bool MessageCommon::ParseReceived(Record& record, std::span<const uint8_t> bytes) {
-  const int size = static_cast<int>(bytes.size());
-  if (record.ParseFromArray(bytes.data(), size)) return true;
+bool MessageCommon::ParseRefused(Record& record, std::span<const uint8_t> bytes) {
   // The runtime refuses a whole body for one bad string; read it the way the peers
   // do instead, and still refuse a body that is broken in its structure.
   std::string repaired(reinterpret_cast<const char*>(bytes.data()), bytes.size());

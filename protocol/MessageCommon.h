@@ -48,6 +48,10 @@ class MessageCommon {
   static void SetStringProperty(Record& record, const google::protobuf::FieldDescriptor& field,
                                 const char* value);
 
+  // Whether the record's class can hold text anywhere below it (a string field of
+  // its own or of a record class it nests). False means the text checks and repairs
+  // below can never find anything in a record of that class.
+  static bool MayHoldText(const Record& record);
   // Whether any string below the record is not valid UTF-8.
   static bool HasInvalidUtf8(const Record& record);
   // Replaces each invalid UTF-8 sequence in every string below the record by
@@ -57,7 +61,13 @@ class MessageCommon {
   // Parses a received body into the record. Invalid UTF-8 in its strings reads as
   // U+FFFD, as the peers' runtimes read it; false only for bytes that are not a
   // well-formed encoding of the record (the record is then left partly filled).
-  static bool ParseReceived(Record& record, std::span<const uint8_t> bytes);
+  static bool ParseReceived(Record& record, std::span<const uint8_t> bytes) {
+    // Inline: every received body comes this way, and nearly all parse at once.
+    if (record.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) [[likely]] return true;
+    return ParseRefused(record, bytes);
+  }
+  // ParseReceived after the runtime refused the bytes: the lenient second reading.
+  static bool ParseRefused(Record& record, std::span<const uint8_t> bytes);
   static std::string RepairedUtf8(std::string_view text);
 };
 

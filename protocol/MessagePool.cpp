@@ -6,18 +6,7 @@
 
 namespace Corvane {
 
-MessagePool& MessagePool::Instance() {
-  // Deliberately never destroyed: envelopes may still be recycled by other statics
-  // and threads while the process ends.
-  static MessagePool* const pool = new MessagePool(DefaultCapacity);
-  return *pool;
-}
-
 MessagePool::MessagePool(int32_t capacity) : m_Records(capacity), m_Objects(capacity) {}
-
-void MessagePool::Recycle(IM_Recycle* obj) {
-  if (obj) m_Objects.Recycle(std::unique_ptr<IM_Recycle>(obj));
-}
 
 namespace {
 

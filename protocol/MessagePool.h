@@ -36,8 +36,12 @@ class MessagePool {
   using Handle = std::unique_ptr<T, Recycler>;
 
   // The shared pool, made on first use and kept to the end of the process (it is
-  // never destroyed, so handles held by other statics stay valid).
-  static MessagePool& Instance();
+  // never destroyed, so handles held by other statics stay valid, even while other
+  // threads recycle into it as the process ends). Inline: every cycle asks for it.
+  static MessagePool& Instance() {
+    static MessagePool* const pool = new MessagePool(DefaultCapacity);
+    return *pool;
+  }
 
   explicit MessagePool(int32_t capacity);
   MessagePool(const MessagePool&) = delete;
@@ -63,7 +67,9 @@ class MessagePool {
   }
 
   // Takes ownership and files the object under its run-time class, or drops it.
-  void Recycle(IM_Recycle* obj);
+  void Recycle(IM_Recycle* obj) {
+    if (obj) m_Objects.Recycle(std::unique_ptr<IM_Recycle>(obj));
+  }
   void Recycle(Record* record);
   template <class T>
   void Recycle(Handle<T>&& handle) {

@@ -1,6 +1,5 @@
 #include "protocol/MsgBase.h"
 
-#include <cstring>
 #include <string>
 
 #include "framework/CorvaneException.h"
@@ -19,8 +18,8 @@ MsgBase::Handle MsgBase::Create() {
   return msg;
 }
 
-void MsgBase::RequireBody(uint32_t id, const Record* body) {
-  if (!body) throw CorvaneException("Message " + std::to_string(id) + " has no body.");
+void MsgBase::ThrowNoBody(uint32_t id) {
+  throw CorvaneException("Message " + std::to_string(id) + " has no body.");
 }
 
 std::vector<uint8_t> MsgBase::CreateMsgBaseBytes(MsgId id, const Record& body) {
@@ -74,11 +73,15 @@ void MsgBase::SerializeToStream(const Record& body) {
   // repaired, so a record we write always reads back (replays included).
   std::unique_ptr<Record> repaired;
   const Record* source = &body;
-  if (MessageCommon::HasInvalidUtf8(body)) {
-    repaired.reset(body.New());
-    repaired->CopyFrom(body);
-    MessageCommon::RepairUtf8(*repaired);
-    source = repaired.get();
+  if (const std::type_info* cls = &typeid(body); cls != m_textFreeClass) [[unlikely]] {
+    if (!MessageCommon::MayHoldText(body)) {
+      m_textFreeClass = cls;
+    } else if (MessageCommon::HasInvalidUtf8(body)) {
+      repaired.reset(body.New());
+      repaired->CopyFrom(body);
+      MessageCommon::RepairUtf8(*repaired);
+      source = repaired.get();
+    }
   }
 
   // The size is known before anything is written, so head and body go into the one
@@ -91,14 +94,8 @@ void MsgBase::SerializeToStream(const Record& body) {
   m_head.m_lengh = static_cast<uint32_t>(size);
   std::span<uint8_t> frame = m_SteamBuffer.WriteInPlace(MsgHead::Length + size);
   source->SerializeWithCachedSizesToArray(frame.data() + MsgHead::Length);
-  // The head in place, little-endian id then length, as MsgHead writes it; the
-  // position stays just after the head: encoded.
-  const uint32_t id = m_head.m_msgid, length = m_head.m_lengh;
-  const uint8_t head[MsgHead::Length] = {
-      static_cast<uint8_t>(id),     static_cast<uint8_t>(id >> 8),     static_cast<uint8_t>(id >> 16),
-      static_cast<uint8_t>(id >> 24), static_cast<uint8_t>(length),    static_cast<uint8_t>(length >> 8),
-      static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24)};
-  std::memcpy(frame.data(), head, sizeof head);
+  // The head in place; the position stays just after it: encoded.
+  m_head.WriteTo(frame.data());
   m_SteamBuffer.SetPosition(MsgHead::Length);
 }
 
@@ -107,8 +104,10 @@ bool MsgBase::CheckMsgHead(std::span<const uint8_t> bytes) {
   ReleaseBody();  // a body belongs to the bytes it came from
   m_SteamBuffer.ResetStream();
   m_SteamBuffer.Write(bytes);
-  m_SteamBuffer.SetPosition(0);
-  m_head.DeserializeByStream(m_SteamBuffer);
+  // The head straight from the bytes, as MsgHead reads it: little-endian id, then
+  // length; the stream's position ends just after it.
+  m_head.ReadFrom(bytes.data());
+  m_SteamBuffer.SetPosition(MsgHead::Length);
   return static_cast<uint64_t>(m_head.m_lengh) + MsgHead::Length == bytes.size();
 }
 
@@ -138,11 +137,9 @@ bool MsgBase::Deserialize(const MessageType& type) {
   return true;
 }
 
-void MsgBase::ReleaseBody() noexcept {
-  if (m_body && m_bodyDecoded && m_body.use_count() == 1) m_spare = std::move(m_body);
+void MsgBase::ReleaseSharedBody() noexcept {
+  if (m_bodyDecoded && m_body.use_count() == 1) m_spare = std::move(m_body);
   m_body.reset();
-  m_bodyDecoded = false;
-  m_pooledBody.reset();
 }
 
 void MsgBase::Recycle() {

@@ -149,10 +149,18 @@ class MsgBase final : public IM_Recycle {
   void Recycle() override;
 
  private:
-  static void RequireBody(uint32_t id, const Record* body);
+  static void RequireBody(uint32_t id, const Record* body) {
+    if (!body) [[unlikely]] ThrowNoBody(id);
+  }
+  [[noreturn]] static void ThrowNoBody(uint32_t id);
   void Serialize(std::shared_ptr<Record> body);
   void SerializeToStream(const Record& body);
-  void ReleaseBody() noexcept;
+  void ReleaseBody() noexcept {
+    if (m_body) [[unlikely]] ReleaseSharedBody();
+    m_bodyDecoded = false;
+    m_pooledBody.reset();
+  }
+  void ReleaseSharedBody() noexcept;
 
   SteamBuffer m_SteamBuffer;
   Corvane::MsgHead m_head;
@@ -161,6 +169,9 @@ class MsgBase final : public IM_Recycle {
   // A body this envelope decoded and nobody kept: cleared and reused for the next
   // decode of the same class, so steady receiving does not allocate.
   std::shared_ptr<Record> m_spare;
+  // The class of the last body encoded here that can hold no text: its records skip
+  // the text check. An envelope is reused for the same few classes.
+  const std::type_info* m_textFreeClass = nullptr;
   bool m_bodyDecoded = false;
 };
 

@@ -22,12 +22,32 @@ class MsgHead {
   uint32_t m_msgid = 0;
   uint32_t m_lengh = 0;
 
+  // The head from / into 8 bytes of a frame, without a stream.
+  void ReadFrom(const uint8_t* bytes) noexcept {
+    m_msgid = LoadLe(bytes);
+    m_lengh = LoadLe(bytes + 4);
+  }
+  void WriteTo(uint8_t* bytes) const noexcept {
+    StoreLe(bytes, m_msgid);
+    StoreLe(bytes + 4, m_lengh);
+  }
+
   // Writes id then length at the stream's position.
   bool SerializeByStream(SteamBuffer& stream) const;
   // Moves the stream to position first.
   bool SerializeByStreamPos(SteamBuffer& stream, std::size_t position) const;
   // False, reading nothing, when fewer than 8 bytes lie after the position.
   bool DeserializeByStream(SteamBuffer& stream);
+
+ private:
+  // Byte by byte, so the order holds on any host; compilers make one move of it.
+  static uint32_t LoadLe(const uint8_t* p) noexcept {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  }
+  static void StoreLe(uint8_t* p, uint32_t value) noexcept {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+  }
 };
 
 }  // namespace Corvane

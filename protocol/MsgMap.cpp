@@ -17,18 +17,36 @@ bool MsgMap::init() {
   std::unique_lock lock(m_Lock);
   m_Dict = std::move(table);
   m_init = true;
+  m_Version.store(NextVersion(), std::memory_order_release);
   return m_init;
 }
 
 void MsgMap::Add(uint32_t id, MessageType type) {
   std::unique_lock lock(m_Lock);
   AddTo(m_Dict, id, type);
+  m_Version.store(NextVersion(), std::memory_order_release);
 }
 
 MessageType MsgMap::GetMsgType(uint32_t id) const {
+  // A receive worker asks for the same two or three ids all the time.
+  struct Answer {
+    uint64_t version = 0;  // no map has version 0
+    uint32_t id = 0;
+    MessageType type;
+  };
+  thread_local Answer answers[8];
+  Answer& answer = answers[id & 7];
+  if (answer.version == m_Version.load(std::memory_order_acquire) && answer.id == id) return answer.type;
   std::shared_lock lock(m_Lock);
   auto it = m_Dict.find(id);
-  return it == m_Dict.end() ? MessageType() : it->second;
+  const MessageType type = it == m_Dict.end() ? MessageType() : it->second;
+  answer = {m_Version.load(std::memory_order_relaxed), id, type};
+  return type;
+}
+
+uint64_t MsgMap::NextVersion() noexcept {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 MsgMap::Table MsgMap::Dict() const {

@@ -3,7 +3,10 @@
 // the frame answers and pings reach the main thread ready to read. Every KCP
 // manager runs init when it starts, possibly while another manager's worker is
 // looking ids up, so the table is locked: readers share it, and init swaps in a
-// complete new table at once, so a lookup never sees it half built.
+// complete new table at once, so a lookup never sees it half built. Each thread
+// remembers its last answers together with the table's version, so steady lookups
+// take no lock.
+#include <atomic>
 #include <cstdint>
 #include <shared_mutex>
 #include <unordered_map>
@@ -18,7 +21,7 @@ class MsgMap : public TInstance<MsgMap> {
  public:
   using Table = std::unordered_map<uint32_t, MessageType>;
 
-  MsgMap() = default;
+  MsgMap() : m_Version(NextVersion()) {}
   virtual ~MsgMap() = default;
 
   // Replaces the table by exactly 502 GetNextFrame_Res and 100 Ping_Msg.
@@ -42,8 +45,13 @@ class MsgMap : public TInstance<MsgMap> {
 
  private:
   static void AddTo(Table& table, uint32_t id, MessageType type);
+  // Versions are unique across every map of the process, so a thread's remembered
+  // answer can only match the table it was read from.
+  static uint64_t NextVersion() noexcept;
 
   mutable std::shared_mutex m_Lock;
+  // Changed, under the lock, with every change of the table.
+  std::atomic<uint64_t> m_Version;
   bool m_init = false;
   Table m_Dict;
 };

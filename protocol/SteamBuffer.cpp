@@ -9,20 +9,6 @@ SteamBuffer::SteamBuffer(int32_t capacity) {
   m_Bytes.reserve(static_cast<std::size_t>(std::max<int32_t>(capacity, 0)));
 }
 
-void SteamBuffer::Write(std::span<const uint8_t> bytes) {
-  if (bytes.empty()) return;
-  std::span<uint8_t> out = WriteInPlace(bytes.size());
-  std::memcpy(out.data(), bytes.data(), bytes.size());
-}
-
-bool SteamBuffer::ReadUInt32(uint32_t& value) noexcept {
-  if (m_Length - m_Position < 4) return false;
-  value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(m_Bytes[m_Position + i]) << (8 * i);
-  m_Position += 4;
-  return true;
-}
-
 std::vector<uint8_t> SteamBuffer::ReadToEnd() {
   std::vector<uint8_t> rest(m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Position),
                             m_Bytes.begin() + static_cast<std::ptrdiff_t>(m_Length));

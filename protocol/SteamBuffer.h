@@ -5,6 +5,7 @@
 // envelope builds frames without allocating.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -36,7 +37,11 @@ class SteamBuffer {
     std::span<uint8_t> out = WriteInPlace(4);
     for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
   }
-  void Write(std::span<const uint8_t> bytes);
+  void Write(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return;
+    std::span<uint8_t> out = WriteInPlace(bytes.size());
+    std::memcpy(out.data(), bytes.data(), bytes.size());
+  }
   // Makes room for count bytes at the position, moves the position past them and
   // returns them for the caller to fill in place.
   std::span<uint8_t> WriteInPlace(std::size_t count) {
@@ -51,7 +56,14 @@ class SteamBuffer {
   }
 
   // False (and nothing read) when fewer than 4 bytes lie after the position.
-  bool ReadUInt32(uint32_t& value) noexcept;
+  bool ReadUInt32(uint32_t& value) noexcept {
+    if (m_Length - m_Position < 4) return false;
+    const uint8_t* p = m_Bytes.data() + m_Position;
+    value = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    m_Position += 4;
+    return true;
+  }
   // The bytes from the position to the end; the position moves to the end.
   std::vector<uint8_t> ReadToEnd();
 

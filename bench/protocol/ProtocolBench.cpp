@@ -1,7 +1,9 @@
 // The per-turn message cycles of a match against raw protobuf on the same records:
 // - send: fetch from the pool, wrap without encoding, encode, recycle;
 // - receive: check the frame, decode into a reused record, fire by id, recycle;
-// and the encode and decode time of a full-length replay record.
+// and the encode and decode time of a full-length replay record. The floors do
+// only what a cycle must do beyond raw protobuf (the pooled objects, the head, the
+// envelope's copy of a received frame, the firing), without the envelope's code.
 // Each cycle reports its heap allocations per iteration after warm-up.
 #include <benchmark/benchmark.h>
 
@@ -86,6 +88,45 @@ void BM_Raw_GetNextFrameReq(benchmark::State& state) {
   });
 }
 
+// The floor of a send cycle: what it must do beyond raw protobuf whatever the
+// envelope's own code costs. The body (and its command) and the envelope are
+// fetched and recycled, and the head is written before the body.
+void EncodeWithHead(const google::protobuf::Message& body, uint32_t id, uint8_t* frame) {
+  MsgHead head;
+  head.m_msgid = id;
+  head.m_lengh = static_cast<uint32_t>(body.ByteSizeLong());
+  head.WriteTo(frame);
+  body.SerializeWithCachedSizesToArray(frame + MsgHead::Length);
+}
+
+void BM_Floor_CommandMsg(benchmark::State& state) {
+  MessagePool& pool = MessagePool::Instance();
+  uint8_t frame[64];
+  RunWithAllocCount(state, [&](int i) {
+    auto cmd = pool.Fetch<Command>();
+    FillCommand(*cmd, i);
+    auto body = pool.Fetch<Command_Msg>();
+    body->set_allocated_m_cmd(cmd.release());
+    auto msg = MsgBase::Create();
+    EncodeWithHead(*body, ToId(NetMsgEnum::Command_Msg), frame);
+    benchmark::DoNotOptimize(frame);
+    benchmark::DoNotOptimize(msg.get());
+  });
+}
+
+void BM_Floor_GetNextFrameReq(benchmark::State& state) {
+  MessagePool& pool = MessagePool::Instance();
+  uint8_t frame[16];
+  RunWithAllocCount(state, [&](int i) {
+    auto req = pool.Fetch<GetNextFrame_Req>();
+    req->set_m_curframeid(static_cast<uint32_t>(1000 + i));
+    auto msg = MsgBase::Create();
+    EncodeWithHead(*req, ToId(NetMsgEnum::GetNextFrame_Req), frame);
+    benchmark::DoNotOptimize(frame);
+    benchmark::DoNotOptimize(msg.get());
+  });
+}
+
 std::vector<uint8_t> FrameAnswerFrame(int commands) {
   GetNextFrame_Res res;
   Frame* frame = res.add_m_list_frame();
@@ -120,6 +161,27 @@ void BM_Raw_GetNextFrameRes(benchmark::State& state) {
   RunWithAllocCount(state, [&](int) {
     res.ParseFromArray(bytes.data() + MsgHead::Length, static_cast<int>(bytes.size() - MsgHead::Length));
     g_lastFrame = res.m_list_frame(0).frame_id();
+  });
+  benchmark::DoNotOptimize(g_lastFrame);
+}
+
+// The floor of a receive cycle: an envelope is fetched and recycled, takes its own
+// copy of the frame, reads the head, and the body is parsed into a reused record
+// and fired by id to a listener that reads it.
+void OnFrameAnswerRecord(GetNextFrame_Res* res, void*) { g_lastFrame = res->m_list_frame(0).frame_id(); }
+
+void BM_Floor_GetNextFrameRes(benchmark::State& state) {
+  const auto bytes = FrameAnswerFrame(static_cast<int>(state.range(0)));
+  GetNextFrame_Res res;
+  EventMsgPool<GetNextFrame_Res*, void*> listeners;
+  listeners.AddEvent(ToId(NetMsgEnum::GetNextFrame_Res), &OnFrameAnswerRecord);
+  RunWithAllocCount(state, [&](int) {
+    auto msg = MsgBase::Create();
+    msg->Stream().Write(bytes);
+    MsgHead head;
+    head.ReadFrom(msg->Stream().Bytes().data());
+    res.ParseFromArray(msg->Stream().Bytes().data() + MsgHead::Length, static_cast<int>(head.m_lengh));
+    listeners.FireEvent(head.m_msgid, &res, nullptr);
   });
   benchmark::DoNotOptimize(g_lastFrame);
 }
@@ -171,10 +233,13 @@ void BM_ReplayData_Decode(benchmark::State& state) {
 BENCHMARK(BM_Pool_FetchRecycle);
 BENCHMARK(BM_Send_CommandMsg);
 BENCHMARK(BM_Raw_CommandMsg);
+BENCHMARK(BM_Floor_CommandMsg);
 BENCHMARK(BM_Send_GetNextFrameReq);
 BENCHMARK(BM_Raw_GetNextFrameReq);
+BENCHMARK(BM_Floor_GetNextFrameReq);
 BENCHMARK(BM_Receive_GetNextFrameRes)->Arg(1)->Arg(4);
 BENCHMARK(BM_Raw_GetNextFrameRes)->Arg(1)->Arg(4);
+BENCHMARK(BM_Floor_GetNextFrameRes)->Arg(1)->Arg(4);
 BENCHMARK(BM_ReplayData_Encode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayData_Decode)->Unit(benchmark::kMillisecond);
 

@@ -278,6 +278,22 @@ TEST(MsgBase, InvalidUtf8IsRepairedOnTheWayOut) {
   EXPECT_EQ(decoded->name(), "a\xEF\xBF\xBD" "b");
 }
 
+// An envelope remembers a class that holds no text and skips the check for it; a
+// record with text through the same reused envelope is still repaired every time.
+TEST(MsgBase, ReusedEnvelopeRepairsTextWhateverItEncodedBefore) {
+  for (int round = 0; round < 3; ++round) {
+    { auto plain = MsgBase::CreateMsgBase(NetMsgEnum::GetNextFrame_Req, GetNextFrame_Req()); }
+    auto player = std::make_shared<GamePlayerData>();
+    player->set_name("a\xFF");
+    auto msg = MsgBase::CreateMsgBase(1, player);
+    const auto frame = msg->GetStreamView();
+    GamePlayerData sent;
+    ASSERT_TRUE(sent.ParseFromArray(frame.data() + MsgHead::Length,
+                                    static_cast<int>(frame.size() - MsgHead::Length)));
+    EXPECT_EQ(sent.name(), "a\xEF\xBF\xBD") << "round " << round;
+  }
+}
+
 // A received 201 frame around the body's bytes.
 std::vector<uint8_t> LoginAnswerFrame(std::string_view bodyHex) {
   const std::vector<uint8_t> body = Bytes(bodyHex);

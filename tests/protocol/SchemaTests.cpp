@@ -162,4 +162,24 @@ TEST(MsgMap, HoldsExactlyTheFrameAnswerAndThePing) {
   EXPECT_TRUE(MsgMap::IsEqual(502, NetMsgEnum::GetNextFrame_Res));
 }
 
+// Lookups are remembered per thread together with the table's version: no change
+// of the table, and no other map, is ever answered from memory (100 and 500 also
+// share a memory slot).
+TEST(MsgMap, AnswersFollowEveryChangeOfTheTable) {
+  const MessageType ping = MessageType::Of<GameMain::Msg::Ping_Msg>();
+  MsgMap map, other;
+  EXPECT_FALSE(map.GetMsgType(500));
+  map.Add(500, ping);
+  EXPECT_TRUE(map.GetMsgType(500) == ping);
+  EXPECT_FALSE(other.GetMsgType(500));
+  EXPECT_FALSE(map.GetMsgType(100));
+  other.init();
+  EXPECT_TRUE(other.GetMsgType(100) == ping);
+  EXPECT_FALSE(map.GetMsgType(100));
+  map.init();  // the whole table replaced: 500 is gone
+  EXPECT_TRUE(map.GetMsgType(100) == ping);
+  EXPECT_FALSE(map.GetMsgType(500));
+  EXPECT_TRUE(map.GetMsgType(100) == ping);
+}
+
 }  // namespace
