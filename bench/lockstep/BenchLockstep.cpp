@@ -106,24 +106,35 @@ std::size_t TriggersHeld(ReplayPlayer& player) {
   return root.ActiveCount() + root.PendingCount();
 }
 
-void BM_MatchTurns(benchmark::State& state) {
-  RegisterBenchWorld();
-  const ReplayData replay = MatchReplay(kMatchTurns, 10);
+// Times the turns after the first of a started replay, each iteration on a fresh
+// player; gives the heap allocations of the last iteration's turns and the
+// triggers its world held at the end.
+struct TurnsRun {
   long long allocs = 0;
   std::size_t triggers = 0;
+};
+TurnsRun TimeTurns(benchmark::State& state, const ReplayData& replay, uint32_t turns) {
+  TurnsRun run;
   for (auto _ : state) {
     state.PauseTiming();
     auto player = StartedPlayer(replay);
     const long long before = BenchAlloc::Count();
     state.ResumeTiming();
-    for (uint32_t i = 1; i < kMatchTurns; ++i) player->SetNextFrameTurn();
+    for (uint32_t i = 1; i < turns; ++i) player->SetNextFrameTurn();
     state.PauseTiming();
-    allocs = BenchAlloc::Count() - before;
-    triggers = TriggersHeld(*player);
+    run.allocs = BenchAlloc::Count() - before;
+    run.triggers = TriggersHeld(*player);
     player->Shut();
     player.reset();
     state.ResumeTiming();
   }
+  return run;
+}
+
+void BM_MatchTurns(benchmark::State& state) {
+  RegisterBenchWorld();
+  const ReplayData replay = MatchReplay(kMatchTurns, 10);
+  const auto [allocs, triggers] = TimeTurns(state, replay, kMatchTurns);
   state.counters["turns"] = kMatchTurns;
   state.counters["allocs_per_turn"] = static_cast<double>(allocs) / (kMatchTurns - 1);
   state.counters["active_triggers"] = static_cast<double>(triggers);
@@ -211,21 +222,7 @@ void BM_TurnScaling(benchmark::State& state) {
   const int nodes = static_cast<int>(state.range(0)), triggers = static_cast<int>(state.range(1));
   RegisterBenchWorld(nodes, triggers);
   const ReplayData replay = MatchReplay(kScalingTurns, 10);
-  long long allocs = 0;
-  std::size_t held = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto player = StartedPlayer(replay);
-    const long long before = BenchAlloc::Count();
-    state.ResumeTiming();
-    for (uint32_t i = 1; i < kScalingTurns; ++i) player->SetNextFrameTurn();
-    state.PauseTiming();
-    allocs = BenchAlloc::Count() - before;
-    held = TriggersHeld(*player);
-    player->Shut();
-    player.reset();
-    state.ResumeTiming();
-  }
+  const auto [allocs, held] = TimeTurns(state, replay, kScalingTurns);
   state.counters["nodes"] = nodes;
   state.counters["active_triggers"] = static_cast<double>(held);
   state.counters["allocs_per_turn"] = static_cast<double>(allocs) / (kScalingTurns - 1);
