@@ -2,6 +2,7 @@
 // lobby server, every frame of which the server writes in three parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -133,6 +134,70 @@ TEST(LobbyConversation, TheServerStopsByItself) {
   EXPECT_FALSE(server.IsStopped());
   clock.Advance(std::chrono::milliseconds(1));
   EXPECT_TRUE(Testing::WaitUntil([&] { return server.IsStopped(); }));
+}
+
+// Two players of one room: the logins are given the human seats in turn (and the
+// first again after the last), and the room message waits until both confirmed.
+TEST(LobbyConversation, LoginsTakeTheHumanSeatsInTurnAndTheRoomWaitsForBothConfirmations) {
+  TestLobbyServerSettings settings;
+  settings.roomPlayers = {{1001, false, 0, 1}, {7, true, 1, 2}, {1002, false, 1, 3}};
+  settings.clientsPerRoom = 2;
+  TestLobbyServer server(settings);
+
+  struct Player {
+    explicit Player(int port) : client(port) {
+      auto& pool = client.Manager.EventMsgPool();
+      pool.AddEvent(201, Listener([this](MsgBase* m) { seat = m->Deserialize<Login_Res>()->m_userdata_msg().id(); }));
+      pool.AddEvent(304, Listener([this](MsgBase*) {
+        ConfirmMatching_Res yes;
+        yes.set_m_result(1);
+        client.Manager.SendReplyMsg(MsgBase::CreateMsgBase(305u, yes));
+      }));
+      pool.AddEvent(400, Listener([this](MsgBase* m) { room = *m->Deserialize<CreateRoom_Req>(); }));
+    }
+    bool LogIn() {
+      return client.Connect() && client.Manager.SendLockMsg(MsgBase::CreateMsgBase(200u, Login_Req())) &&
+             client.FramesUntil([this] { return seat.has_value(); });
+    }
+    bool Match() {
+      EnterMatching_Req enter;
+      enter.set_m_uid(*seat);
+      return client.Manager.SendLockMsg(MsgBase::CreateMsgBase(300u, enter));
+    }
+    LobbyClient client;
+    std::optional<uint32_t> seat;
+    std::optional<CreateRoom_Req> room;
+  };
+  Player a(server.Port()), b(server.Port()), late(server.Port());
+  ASSERT_TRUE(a.LogIn());
+  ASSERT_TRUE(b.LogIn());
+  ASSERT_TRUE(late.LogIn());
+  EXPECT_EQ(a.seat, 1001u);
+  EXPECT_EQ(b.seat, 1002u);
+  EXPECT_EQ(late.seat, 1001u);
+
+  auto confirmations = [&] {
+    const auto ids = server.ReceivedIds();
+    return std::count(ids.begin(), ids.end(), 305u);
+  };
+  ASSERT_TRUE(a.Match());
+  ASSERT_TRUE(a.client.FramesUntil([&] { return confirmations() == 1; }));
+  a.client.FramesUntil([&] { return a.room.has_value(); }, 100);
+  EXPECT_FALSE(a.room.has_value()) << "the room came before the second player confirmed";
+
+  ASSERT_TRUE(b.Match());
+  ASSERT_TRUE(b.client.FramesUntil([&] { return b.room.has_value(); }));
+  ASSERT_TRUE(a.client.FramesUntil([&] { return a.room.has_value(); }));
+  for (auto [player, self] : {std::pair{&a, 1001u}, std::pair{&b, 1002u}}) {
+    const StartGame_Data& start = player->room->m_startgame_data();
+    ASSERT_EQ(start.m_ls_gameplayerdata_size(), 3);
+    for (const auto& p : start.m_ls_gameplayerdata()) {
+      const auto expected = p.id() == 7u     ? GamePlayerData::AI_Player
+                            : p.id() == self ? GamePlayerData::Main_Player
+                                             : GamePlayerData::Other_Player;
+      EXPECT_EQ(p.m_type(), expected) << "seat " << p.id() << " as client " << self << " sees it";
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/client/ClientRoad.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -66,6 +67,22 @@ std::string Describe(const GameOver_Data& data) {
   return text.empty() ? "no players" : text;
 }
 
+// Why the servers already running that the options name are refused, or nothing:
+// the lobby port and the download base are given together, both on 127.0.0.1.
+std::string CheckRunningServers(const ClientOptions& options) {
+  if (options.lobbyPort == 0 && options.packageUrl.empty()) return {};
+  if (options.lobbyPort <= 0 || options.lobbyPort > 65535) return "the lobby port must be 1 to 65535";
+  const std::string prefix = "http://127.0.0.1:";
+  const std::string& url = options.packageUrl;
+  if (url.compare(0, prefix.size(), prefix) != 0) return "the package url must start with " + prefix;
+  std::size_t end = prefix.size();
+  while (end < url.size() && std::isdigit(static_cast<unsigned char>(url[end]))) ++end;
+  if (end == prefix.size() || end - prefix.size() > 5 || std::stoi(url.substr(prefix.size(), end - prefix.size())) > 65535)
+    return "the package url names no port";
+  if (end < url.size() && url[end] != '/') return "the package url names no port";
+  return {};
+}
+
 }  // namespace
 
 std::string SourceDir() {
@@ -89,17 +106,34 @@ ClientResult RunClient(const ClientOptions& options, const std::vector<GameRegis
   std::fprintf(out, "client: %s, %s, seed %d\n", game->name.c_str(), options.offline ? "offline" : "online on loopback",
                options.seed);
 
-  LoopbackServers servers(start, !options.offline, options.realtime ? 1.0 : options.speed,
-                          options.packageFolder.empty() ? BinaryDir() + "/data/package/Android" : options.packageFolder);
-  std::fprintf(out, "test lobby on 127.0.0.1:%d, package server on %s%s\n", servers.LobbyPort(),
-               servers.PackageUrl().c_str(), options.offline ? "" : ", test frame server beside it");
+  if (const std::string refused = CheckRunningServers(options); !refused.empty()) {
+    result.failure = refused;
+    return result;
+  }
+  // Servers already running, or its own loopback servers for the start data's room.
+  std::unique_ptr<LoopbackServers> servers;
+  int lobbyPort = options.lobbyPort;
+  std::string packageUrl = options.packageUrl;
+  if (lobbyPort == 0) {
+    servers = std::make_unique<LoopbackServers>(
+        start, !options.offline, options.realtime ? 1.0 : options.speed,
+        options.packageFolder.empty() ? BinaryDir() + "/data/package/Android" : options.packageFolder);
+    lobbyPort = servers->LobbyPort();
+    packageUrl = servers->PackageUrl();
+    std::fprintf(out, "test lobby on 127.0.0.1:%d, package server on %s%s\n", lobbyPort, packageUrl.c_str(),
+                 options.offline ? "" : ", test frame server beside it");
+  } else {
+    if (packageUrl.back() != '/') packageUrl += '/';
+    std::fprintf(out, "running servers: test lobby on 127.0.0.1:%d, package server on %s\n", lobbyPort,
+                 packageUrl.c_str());
+  }
 
   GameMain::EntrySettings settings = GameMain::EntrySettings::Load(
       options.configFile.empty() ? SourceDir() + "/data/Client.json" : options.configFile);
   settings.LobbyIp = "127.0.0.1";
-  settings.LobbyPort = std::to_string(servers.LobbyPort());
+  settings.LobbyPort = std::to_string(lobbyPort);
   // The login downloads the signed package from the loopback package server.
-  settings.FtpUrl = servers.PackageUrl();
+  settings.FtpUrl = packageUrl;
 
   const bool ownFolder = options.dataFolder.empty();
   const std::filesystem::path data = ownFolder ? FreshFolder() : std::filesystem::path(options.dataFolder);
@@ -161,9 +195,14 @@ ClientResult RunClient(const ClientOptions& options, const std::vector<GameRegis
     result.gameOver = gameOver.has_value();
     if (result.gameOver) result.result = *gameOver;
     result.turns = road ? road->Turns() : offline->Turns();
+    // Without a lobby of its own the client knows of the upload what the lobby answered.
+    if (!servers) result.replayUploaded = road && road->ReplayStored();
     std::fprintf(out, "%llu rendered frames, %.1f s of game time\n", static_cast<unsigned long long>(frames),
                  engine.GetTime().TimeSinceStart());
-    if (result.gameOver) std::fprintf(out, "result: %s\n", Describe(result.result).c_str());
+    if (result.gameOver) {
+      std::fprintf(out, "game over after %u turns\n", result.turns);
+      std::fprintf(out, "result: %s\n", Describe(result.result).c_str());
+    }
     if (!result.failure.empty()) std::fprintf(out, "failed: %s\n", result.failure.c_str());
 
     engine.Driver().Quit();
@@ -171,10 +210,13 @@ ClientResult RunClient(const ClientOptions& options, const std::vector<GameRegis
     wiring.Unwire();
     GameMain::Procedure_Setting::ClearStartUpFailure();
   }
-  result.replaysAtLobby = static_cast<int>(servers.Lobby().Replays().size());
-  result.replayUploaded = result.replaysAtLobby > 0;
-  for (const auto& replay : servers.Lobby().Replays()) result.replays.push_back(replay.m_replaydata().SerializeAsString());
-  result.lobbyIds = servers.Lobby().ReceivedIds();
+  if (servers) {
+    result.replaysAtLobby = static_cast<int>(servers->Lobby().Replays().size());
+    result.replayUploaded = result.replaysAtLobby > 0;
+    for (const auto& replay : servers->Lobby().Replays())
+      result.replays.push_back(replay.m_replaydata().SerializeAsString());
+    result.lobbyIds = servers->Lobby().ReceivedIds();
+  }
   if (ownFolder) {
     std::error_code ec;
     std::filesystem::remove_all(data, ec);

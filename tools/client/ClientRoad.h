@@ -28,6 +28,11 @@ struct ClientOptions {
   double maxSeconds = 120.0;
   // The folder the loopback package server serves; empty: the built sample package.
   std::string packageFolder;
+  // Servers already running on 127.0.0.1, given together: the test lobby's port and
+  // the package server's download base ("http://127.0.0.1:<port>/"). Then the client
+  // starts no servers of its own; the lobby names the frame server.
+  int lobbyPort = 0;
+  std::string packageUrl;
 };
 
 struct ClientResult {
@@ -38,6 +43,7 @@ struct ClientResult {
   uint32_t turns = 0;
   bool replayUploaded = false;
   std::vector<std::string> procedures;  // in the order the machine changed to them
+  // From the client's own test lobby; empty when it used servers already running.
   int replaysAtLobby = 0;
   // What the test lobby received, in order.
   std::vector<uint32_t> lobbyIds;

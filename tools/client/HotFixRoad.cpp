@@ -21,6 +21,7 @@ HotFixRoad::HotFixRoad(std::FILE* out, std::function<void(const std::string&)> o
   // The module's own failures and the host's refusals arrive as errors in the log.
   m_Log = Host::LogConsole::Instance().AddMainThreadListener(
       [this](std::string_view message, std::string_view, Host::LogType type) {
+        if (StartsWith(message, "lobby: replay stored (309)")) m_ReplayStored = true;
         if (type != Host::LogType::Error && type != Host::LogType::Exception) return;
         if (!m_Failure.empty()) return;
         if (StartsWith(message, "HotfixModule:") || StartsWith(message, "HotFix:") ||

@@ -38,6 +38,8 @@ class HotFixRoad : public IHotFixEventSink {
   const std::string& Failure() const { return m_Failure; }
   const std::optional<GameOver_Data>& Result() const { return m_Result; }
   uint32_t Turns() const { return m_Turns; }
+  // The lobby confirmed the replay upload (309), as the module logs it.
+  bool ReplayStored() const { return m_ReplayStored; }
 
  private:
   void PressStart();
@@ -48,7 +50,7 @@ class HotFixRoad : public IHotFixEventSink {
   GameMain::HotfixEventSink m_Module;
   GameMain::ProcedureOwner* m_Fsm = nullptr;
   Host::LogConsole::ListenerId m_Log = 0;
-  bool m_Pressed = false, m_Played = false, m_Finished = false;
+  bool m_Pressed = false, m_Played = false, m_Finished = false, m_ReplayStored = false;
   std::string m_Current;
   std::optional<GameOver_Data> m_Result;
   uint32_t m_Turns = 0;

@@ -6,7 +6,7 @@
 namespace Corvane::Client {
 
 LoopbackServers::LoopbackServers(const StartGame_Data& room, bool online, double speed,
-                                 const std::filesystem::path& packageFolder)
+                                 const std::filesystem::path& packageFolder, int clients)
     : m_Clock(speed), m_Package(packageFolder) {
   if (!m_Package.IsRunning()) throw std::runtime_error("package server: cannot bind");
   TestLobbyServerSettings lobby;
@@ -15,11 +15,12 @@ LoopbackServers::LoopbackServers(const StartGame_Data& room, bool online, double
   lobby.gameType = room.m_game_type();
   lobby.seed = room.m_seed();
   lobby.serverType = 0;
+  lobby.clientsPerRoom = static_cast<std::size_t>(clients);
   for (const auto& p : room.m_ls_gameplayerdata())
     lobby.roomPlayers.push_back(RoomPlayer{p.id(), p.m_type() == GamePlayerData::AI_Player, p.m_camp(), p.skin()});
   if (online) {
     TestFrameServerSettings frames;
-    frames.players = 1;
+    frames.players = clients;
     // Its own clock runs fast: the run limit is in that clock's time.
     frames.maxRunMs = static_cast<std::uint32_t>(30 * 60 * 1000 * speed);
     m_FrameServer = std::make_unique<TestFrameServer>(frames, m_Clock);

@@ -32,8 +32,10 @@ class ScaledClock final : public MonotonicClock {
 class LoopbackServers {
  public:
   // The lobby's room is the start data's: its seats, game type and seed. The
-  // package server serves packageFolder (the built sample package).
-  LoopbackServers(const StartGame_Data& room, bool online, double speed, const std::filesystem::path& packageFolder);
+  // package server serves packageFolder (the built sample package). The room and
+  // the frame server wait for `clients` clients (one per human seat that plays).
+  LoopbackServers(const StartGame_Data& room, bool online, double speed, const std::filesystem::path& packageFolder,
+                  int clients = 1);
   ~LoopbackServers();
   LoopbackServers(const LoopbackServers&) = delete;
   LoopbackServers& operator=(const LoopbackServers&) = delete;

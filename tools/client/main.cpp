@@ -1,6 +1,6 @@
 // The client: from the logo scene through the start-up chain into one match of a
 // game against the computer, online through the loopback test lobby and frame
-// server it starts itself, or offline; it prints its road and the result.
+// server it starts itself (or servers already running), or offline; it prints its road and the result.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -21,6 +21,11 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "the match's seed")->capture_default_str();
   app.add_option("--config", options.configFile, "the entry component's configuration file (default data/Client.json)");
   app.add_option("--data", options.dataFolder, "the persistent data folder (default: a fresh temporary one)");
+  app.add_option("--lobby-port", options.lobbyPort,
+                 "the port of a test lobby already running on 127.0.0.1 (with --package-url: no servers of its own)")
+      ->check(CLI::Range(1, 65535));
+  app.add_option("--package-url", options.packageUrl,
+                 "the download base of a package server already running, http://127.0.0.1:<port>/");
   app.add_option("--max-seconds", options.maxSeconds, "give up after this many seconds")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   try {

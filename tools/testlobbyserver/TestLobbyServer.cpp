@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
@@ -191,14 +192,10 @@ void TestLobbyServer::Handle(Client& client, std::span<const uint8_t> payload) {
       Login_Res res;
       res.set_m_result(1);
       if (auto req = msg->Deserialize<Login_Req>()) {
-        // The account plays the room's first human seat, so the room it is given
-        // later names it the main player.
+        // The account plays the next human seat, so the room it is given later
+        // names it the main player.
         UserData_Msg& user = *res.mutable_m_userdata_msg();
-        for (const RoomPlayer& seat : m_Settings.roomPlayers) {
-          if (seat.computer) continue;
-          user.set_id(seat.id);
-          break;
-        }
+        if (const uint32_t seat = NextHumanSeat(); seat != 0) user.set_id(seat);
         user.set_name(req->m_account());
       }
       Write(client, ToId(NetMsgEnum::Login_Res), res);
@@ -217,15 +214,9 @@ void TestLobbyServer::Handle(Client& client, std::span<const uint8_t> payload) {
       break;
     }
     case NetMsgEnum::ConfirmMatching_Res: {
-      CreateRoom_Req room;
-      room.set_m_result(1);
-      room.set_m_server_type(m_Settings.serverType);
-      room.set_m_ip(m_Settings.frameServerIp);
-      room.set_m_port(m_Settings.frameServerPort);
-      *room.mutable_m_startgame_data() = RoomStart(client.uid);
-      if (auto res = msg->Deserialize<ConfirmMatching_Res>())
-        room.mutable_m_startgame_data()->set_m_matching_type(res->m_matching_type());
-      Write(client, ToId(NetMsgEnum::CreateRoom_Req), room);
+      client.confirmed = true;
+      if (auto res = msg->Deserialize<ConfirmMatching_Res>()) client.matchingType = res->m_matching_type();
+      OpenRoomWhenFull();
       break;
     }
     case NetMsgEnum::MakeSettlement_Res:
@@ -247,6 +238,34 @@ void TestLobbyServer::Handle(Client& client, std::span<const uint8_t> payload) {
     }
     default:
       break;
+  }
+}
+
+uint32_t TestLobbyServer::NextHumanSeat() {
+  std::vector<uint32_t> humans;
+  for (const RoomPlayer& seat : m_Settings.roomPlayers)
+    if (!seat.computer) humans.push_back(seat.id);
+  if (humans.empty()) return 0;
+  // After the last seat the first again, so a room of one human seat gives every
+  // login the same one.
+  return humans[m_Logins++ % humans.size()];
+}
+
+void TestLobbyServer::OpenRoomWhenFull() {
+  std::vector<Client*> waiting;
+  for (auto& c : m_Clients)
+    if (c->fd >= 0 && c->confirmed) waiting.push_back(c.get());
+  if (waiting.size() < std::max<std::size_t>(m_Settings.clientsPerRoom, 1)) return;
+  for (Client* c : waiting) {
+    c->confirmed = false;
+    CreateRoom_Req room;
+    room.set_m_result(1);
+    room.set_m_server_type(m_Settings.serverType);
+    room.set_m_ip(m_Settings.frameServerIp);
+    room.set_m_port(m_Settings.frameServerPort);
+    *room.mutable_m_startgame_data() = RoomStart(c->uid);
+    room.mutable_m_startgame_data()->set_m_matching_type(c->matchingType);
+    Write(*c, ToId(NetMsgEnum::CreateRoom_Req), room);
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // A lobby server on 127.0.0.1 for tests. It speaks the lobby link's framing and
 // answers a short conversation: the login notice on connect (202), ping echo (100), version check (203 → 204, which
-// may be left unanswered a few times), login (200 → 201), matching (300 → 301,
-// then its confirmation 304, answered by 305 with the room message 400 that names
-// the frame server and carries the game type and the seats), settlement (306 on request, answered by 307) and the replay
+// may be left unanswered a few times), login (200 → 201; each login is given the
+// room's next human seat), matching (300 → 301, then its confirmation 304,
+// answered by 305; once clientsPerRoom clients have confirmed, each of them gets the
+// room message 400 that names the frame server and carries the game type and the
+// seats), settlement (306 on request, answered by 307) and the replay
 // upload (308 → 309, kept for inspection). Tests can also drop every connection,
 // send the reconnect notice (101) and have frames written in parts.
 //
@@ -72,6 +74,9 @@ class TestLobbyServer {
     ClientSendQueue out;
     std::uint64_t lastReceivedMs;
     uint32_t uid = 0;  // named by its matching request
+    // Confirmed matching (305) and waits for its room, with the matching type it named.
+    bool confirmed = false;
+    int32_t matchingType = 0;
   };
 
   // The server's one time read, in milliseconds.
@@ -86,6 +91,10 @@ class TestLobbyServer {
   // The room's start data as the client with uid sees it: its own seat is the main
   // player, the other humans' are other players, the computers' AI players.
   GameMain::Msg::StartGame_Data RoomStart(uint32_t uid) const;
+  // The seat id the next login is given: the human seats in turn, from the first.
+  uint32_t NextHumanSeat();
+  // Sends the room message to the confirmed clients once there are enough of them.
+  void OpenRoomWhenFull();
   void Write(Client& client, uint32_t id, const google::protobuf::Message& body);
   void WriteFrame(Client& client, std::span<const uint8_t> frame);
   void Post(std::function<void()> work);
@@ -105,6 +114,7 @@ class TestLobbyServer {
   std::vector<std::unique_ptr<Client>> m_Clients;  // server thread only
   std::vector<pollfd> m_PollFds;                   // server thread only: the listener, then m_Clients
   int m_VersionRequests = 0;                       // server thread only
+  std::size_t m_Logins = 0;                        // server thread only
 
   mutable std::mutex m_Lock;  // guards what follows
   std::vector<std::function<void()>> m_Work;

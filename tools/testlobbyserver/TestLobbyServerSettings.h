@@ -26,6 +26,10 @@ struct TestLobbyServerSettings {
   std::int32_t seed = 12345;
   std::int32_t gameType = 1;              // the room's game
   std::vector<RoomPlayer> roomPlayers;    // the room's seats, in this order
+  // The confirmations (305) a room gathers before its room message (400) goes to
+  // all of them: 1 gives each client its room at once; the number of human seats
+  // makes a match of that many clients start together.
+  std::size_t clientsPerRoom = 1;
   bool splitFrames = false;           // write every frame in three parts
   std::size_t maxFrameLength = 1024 * 1024;
   std::size_t maxClients = 16;

@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> humans, computers;
   app.add_option("--human", humans, "a human seat of the room, as id:camp");
   app.add_option("--computer", computers, "a computer seat of the room, as id:camp (seated after the humans)");
+  app.add_option("--clients-per-room", settings.clientsPerRoom,
+                 "clients that confirm matching before the room message goes to all of them")
+      ->check(CLI::Range(std::size_t{1}, std::size_t{16}));
   app.add_flag("--split", settings.splitFrames, "write every frame in three parts");
   double idleSeconds = settings.idleMs / 1000.0, stuckSeconds = settings.stuckMs / 1000.0;
   app.add_option("--idle", idleSeconds, "drop a client that sends nothing this long, in seconds")
