@@ -44,7 +44,9 @@ TEST(LoadRun, ABriefRunOfEachKindReachesTheServerAndReportsItsFigures) {
     ASSERT_TRUE(result.ran) << result.failure;
     std::fputs(result.report.c_str(), stdout);
     EXPECT_EQ(result.clients, 3u);
-    if (c.kind != LoadKind::Tcp) EXPECT_GT(result.roundTrip.samples, 0u) << "pings echoed";
+    if (c.kind != LoadKind::Tcp) {
+      EXPECT_GT(result.roundTrip.samples, 0u) << "pings echoed";
+    }
     EXPECT_LE(result.roundTrip.p50, result.roundTrip.p99);
     EXPECT_LE(result.roundTrip.p99, result.roundTrip.max);
     EXPECT_GT(result.received, 0u);
