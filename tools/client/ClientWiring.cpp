@@ -92,8 +92,9 @@ void ClientWiring::Wire(const GameRegistration& game, std::vector<std::filesyste
     if (onProcedure) onProcedure(name);
   };
   seams.onStep = [this](const std::string& step) { std::fprintf(out, "%s\n", step.c_str()); };
-  // The worlds: the hot-fix events go to the hot-fix module (its stand-in here); the
-  // in-match windows and presentation host are the UI's and the client's.
+  // The worlds: the hot-fix events go to the road (HotFixRoad hands them on to the
+  // hot-fix module; the offline match keeps them); the in-match windows and
+  // presentation host are the UI's and the client's.
   seams.hotFixSink = HotFixSink();
   seams.worldWindows = &IWorldWindows::None();
   seams.worldHost = nullptr;
