@@ -199,16 +199,20 @@ void BM_ReplaySave9000(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaySave9000)->Unit(benchmark::kMillisecond);
 
+// What a replay load costs: the parse of the encoded replay and the recorder's load
+// (and its release); gives the loaded end frame.
+uint32_t LoadReplay(const std::string& bytes) {
+  ReplayData data;
+  data.ParseFromString(bytes);
+  ReplayRecoder recorder;
+  recorder.Init();
+  recorder.LoadReplayData(data);
+  return recorder.End_FrameId();
+}
+
 void BM_ReplayLoad9000(benchmark::State& state) {
   const std::string bytes = LongRecorder().SaveToReplayData().SerializeAsString();
-  for (auto _ : state) {
-    ReplayData data;
-    data.ParseFromString(bytes);
-    ReplayRecoder recorder;
-    recorder.Init();
-    recorder.LoadReplayData(data);
-    benchmark::DoNotOptimize(recorder.End_FrameId());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(LoadReplay(bytes));
   state.counters["frames"] = 9000;
 }
 BENCHMARK(BM_ReplayLoad9000)->Unit(benchmark::kMillisecond);
@@ -268,14 +272,7 @@ BENCHMARK(BM_ReplaySaveScaling)->ArgName("minutes")->Arg(1)->Arg(10)->Arg(60)->U
 void BM_ReplayLoadScaling(benchmark::State& state) {
   const uint32_t frames = FramesOf(state);
   const std::string bytes = LoadedRecorder(frames).SaveToReplayData().SerializeAsString();
-  for (auto _ : state) {
-    ReplayData data;
-    data.ParseFromString(bytes);
-    ReplayRecoder recorder;
-    recorder.Init();
-    recorder.LoadReplayData(data);
-    benchmark::DoNotOptimize(recorder.End_FrameId());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(LoadReplay(bytes));
   double held = 0;
   {
     ReplayData data;
