@@ -1,6 +1,7 @@
 #include "platform/physics2d/Collider2D.h"
 
 #include "platform/physics2d/PhysicsScene2D.h"
+#include "platform/physics2d/SmallFix.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,7 +24,7 @@ Fix64 TwiceSignedArea(std::span<const FixVector2> p) {
 
 Collider2D::Collider2D(CreateKey, PhysicsScene2D* scene, ColliderId id, void* owner, ColliderShape shape, int layer,
                        const Pose2D& pose)
-    : m_scene(scene), m_id(id), m_owner(owner), m_shape(shape), m_pose(pose) {
+    : m_shape(shape), m_scene(scene), m_id(id), m_owner(owner), m_pose(pose) {
   SetLayer(layer);
   if (shape == ColliderShape::Polygon) {
     // A unit square until points are given.
@@ -124,6 +125,7 @@ void Collider2D::Rebuild() {
       const FixVector2 r{m_worldRadius, m_worldRadius};
       m_min = m_centre - r;
       m_max = m_centre + r;
+      m_small = detail::SmallFix::Holds(m_min) && detail::SmallFix::Holds(m_max);
       return;
     }
     case ColliderShape::Box: {
@@ -161,6 +163,7 @@ void Collider2D::BuildPolygon(std::span<const FixVector2> local) {
   for (std::size_t i = 0; i < n; ++i) m_boundRadiusSq = Fix64::Max(m_boundRadiusSq, (v[i] - m_centre).SqrMagnitude());
   // A margin for the rounding of the squares.
   m_boundRadiusSq += Fix64::FromRaw(64);
+  m_small = detail::SmallFix::Holds(m_min) && detail::SmallFix::Holds(m_max);
 }
 
 }  // namespace Physics2D

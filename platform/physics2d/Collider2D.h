@@ -21,7 +21,7 @@ enum class ColliderShape : std::uint8_t { Circle, Box, Polygon };
 // Stable id by creation order: 1, 2, 3, ... within one scene (0 is never used).
 using ColliderId = std::uint32_t;
 
-class Collider2D {
+class alignas(64) Collider2D {
  public:
   static constexpr int MaxPolygonVertices = 8;
 
@@ -80,6 +80,8 @@ class Collider2D {
   FixMath::Fix64 BoundingRadiusSquared() const { return m_boundRadiusSq; }
   FixMath::FixVector2 BoundsMin() const { return m_min; }
   FixMath::FixVector2 BoundsMax() const { return m_max; }
+  // The bounds lie within the limits of the queries' unchecked arithmetic (SmallFix).
+  bool WithinSmallFix() const { return m_small; }
 
   template <class T>
   T* OwnerAs() const {
@@ -94,10 +96,21 @@ class Collider2D {
   void Changed();
   void BuildPolygon(std::span<const FixMath::FixVector2> local);
 
+  // The world geometry first, in a few cache lines: what the queries read.
+  ColliderShape m_shape;
+  bool m_small = false;
+  std::size_t m_vertexCount = 0;
+  FixMath::FixVector2 m_centre;
+  FixMath::Fix64 m_worldRadius;
+  FixMath::Fix64 m_boundRadiusSq;
+  FixMath::Fix64 m_invWorldRadius;
+  std::array<FixMath::FixVector2, MaxPolygonVertices> m_vertices{};  // counter-clockwise
+  std::array<FixMath::FixVector2, MaxPolygonVertices> m_normals{};   // outward, unit length
+  FixMath::FixVector2 m_min, m_max;
+
   PhysicsScene2D* m_scene;
   ColliderId m_id;
   void* m_owner;
-  ColliderShape m_shape;
   int m_layer = 0;
   bool m_enabled = true;
   bool m_active = true;
@@ -111,15 +124,6 @@ class Collider2D {
 
   Pose2D m_pose;
   std::optional<Pose2D> m_pending;
-
-  FixMath::FixVector2 m_centre;
-  FixMath::Fix64 m_worldRadius;
-  FixMath::Fix64 m_boundRadiusSq;
-  FixMath::Fix64 m_invWorldRadius;
-  std::array<FixMath::FixVector2, MaxPolygonVertices> m_vertices{};  // counter-clockwise
-  std::array<FixMath::FixVector2, MaxPolygonVertices> m_normals{};   // outward, unit length
-  std::size_t m_vertexCount = 0;
-  FixMath::FixVector2 m_min, m_max;
 };
 
 }  // namespace Physics2D

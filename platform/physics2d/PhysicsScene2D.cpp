@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/physics2d/ShapeQueries.h"
+#include "platform/physics2d/SmallFix.h"
 
 namespace Physics2D {
 
@@ -29,12 +30,41 @@ void Insert(std::span<RaycastHit2D> hits, int* count, const RaycastHit2D& hit) {
   if (n < hits.size()) ++*count;
 }
 
-Fix64 Fraction(Fix64 distance, Fix64 length) { return length > Fix64() ? distance / length : Fix64(); }
+// A start inside (distance 0) needs no division.
+Fix64 Fraction(Fix64 distance, Fix64 length) {
+  return length > Fix64() && distance != Fix64() ? distance / length : Fix64();
+}
 
 bool SameOwner(const RaycastHit2D& a, const RaycastHit2D& b) {
   if (a.collider->Owner() != nullptr || b.collider->Owner() != nullptr) return a.collider->Owner() == b.collider->Owner();
   return a.collider == b.collider;
 }
+
+// What the test of each candidate of a cast reads, in one place: the cast, its box
+// (the segment's widened by the radius) and the hits so far.
+template <class A>
+struct CastQuery {
+  CastQuery(FixVector2 origin_, FixVector2 dir_, Fix64 length_, Fix64 radius_, std::span<RaycastHit2D> hits_,
+            unsigned mask_)
+      : origin(origin_), dir(dir_), length(length_), radius(radius_), mask(mask_), hits(hits_) {
+    const FixVector2 end = A::Add(origin, A::Mul(dir, length));
+    lo = {A::Sub(Fix64::Min(origin.x, end.x), radius), A::Sub(Fix64::Min(origin.y, end.y), radius)};
+    hi = {A::Add(Fix64::Max(origin.x, end.x), radius), A::Add(Fix64::Max(origin.y, end.y), radius)};
+  }
+  // Keeps the hit that the collider's cast filled in the buffer (sorted, cut at its size).
+  void Keep(Collider2D* collider) {
+    hit.collider = collider;
+    hit.fraction = Fraction(hit.distance, length);
+    Insert(hits, &count, hit);
+  }
+
+  FixVector2 origin, dir, lo, hi;
+  Fix64 length, radius;
+  unsigned mask;
+  int count = 0;
+  std::span<RaycastHit2D> hits;
+  RaycastHit2D hit;
+};
 
 }  // namespace
 
@@ -127,8 +157,10 @@ void PhysicsScene2D::RefreshProxies() const {
   if (!m_proxiesStale) return;
   m_proxies.clear();
   m_widest = Fix64();
+  m_allSmall = true;
   for (const auto& c : m_colliders) {
     if (!c->InQueries()) continue;
+    m_allSmall &= c->WithinSmallFix();
     const FixVector2 lo = c->BoundsMin(), hi = c->BoundsMax();
     const FixVector2 half{(hi.x - lo.x) / 2, (hi.y - lo.y) / 2};
     m_proxies.push_back(Proxy{lo.x, lo.y, hi.x, hi.y, lo + half, half, 1u << c->Layer(), c.get()});
@@ -216,35 +248,45 @@ PhysicsScene2D::CellRange PhysicsScene2D::CellsOf(FixVector2 lo, FixVector2 hi) 
 
 template <class Visit>
 void PhysicsScene2D::VisitRow(int y, int x0, int x1, const Visit& visit) const {
+  // Local copies: the stores to the seen marks could otherwise be taken to change them.
+  const unsigned* const cellStart = m_cellStart.data() + static_cast<std::size_t>(y * m_cols);
+  const unsigned* const items = m_cellItems.data();
+  unsigned* const seen = m_seen.data();
+  const Proxy* const proxies = m_proxies.data();
+  const unsigned query = m_query;
   for (int x = x0; x <= x1; ++x) {
-    const std::size_t c = static_cast<std::size_t>(y * m_cols + x);
-    for (unsigned k = m_cellStart[c], end = m_cellStart[c + 1]; k < end; ++k) {
-      const unsigned i = m_cellItems[k];
-      if (m_seen[i] == m_query) continue;
-      m_seen[i] = m_query;
-      visit(m_proxies[i]);
+    for (unsigned k = cellStart[x], end = cellStart[x + 1]; k < end; ++k) {
+      const unsigned i = items[k];
+      if (seen[i] == query) continue;
+      seen[i] = query;
+      visit(proxies[i]);
     }
   }
 }
 
-template <class Visit>
-void PhysicsScene2D::ForEachCandidate(FixVector2 lo, FixVector2 hi, const FixVector2* rayOrigin, FixVector2 rayDir,
-                                      const Visit& visit) const {
-  RefreshProxies();
-  if (m_proxies.empty()) return;
-  if (m_cols != 0 && ++m_query == 0) {  // wrapped: no proxy may look seen
+template <class A, class Visit>
+inline __attribute__((always_inline)) void PhysicsScene2D::ForEachCandidate(FixVector2 lo, FixVector2 hi,
+                                                                            const FixVector2* rayOrigin,
+                                                                            FixVector2 rayDir,
+                                                                            const Visit& visit) const {
+  if (m_cols != 0) {
+    VisitGrid<A>(lo, hi, rayOrigin, rayDir, visit);
+    return;
+  }
+  // No grid: the proxies from the one whose left edge may still reach lo.x (the
+  // widest bounds the search) to the last that starts by hi.x.
+  const auto first = std::lower_bound(m_proxies.begin(), m_proxies.end(), lo.x - m_widest,
+                                      [](const Proxy& p, Fix64 x) { return p.minX < x; });
+  const auto last = std::upper_bound(first, m_proxies.end(), hi.x, [](Fix64 x, const Proxy& p) { return x < p.minX; });
+  for (auto it = first; it != last; ++it) visit(*it);
+}
+
+template <class A, class Visit>
+void PhysicsScene2D::VisitGrid(FixVector2 lo, FixVector2 hi, const FixVector2* rayOrigin, FixVector2 rayDir,
+                               const Visit& visit) const {
+  if (++m_query == 0) {  // wrapped: no proxy may look seen
     std::fill(m_seen.begin(), m_seen.end(), 0u);
     m_query = 1;
-  }
-  if (m_cols == 0) {
-    // No grid: the proxies from the one whose left edge may still reach lo.x (the
-    // widest bounds the search) to the last that starts by hi.x.
-    const auto first = std::lower_bound(m_proxies.begin(), m_proxies.end(), lo.x - m_widest,
-                                        [](const Proxy& p, Fix64 x) { return p.minX < x; });
-    const auto last =
-        std::upper_bound(first, m_proxies.end(), hi.x, [](Fix64 x, const Proxy& p) { return x < p.minX; });
-    for (auto it = first; it != last; ++it) visit(*it);
-    return;
   }
   for (unsigned i : m_apart) visit(m_proxies[i]);
   const CellRange r = CellsOf(lo, hi);
@@ -261,8 +303,8 @@ void PhysicsScene2D::ForEachCandidate(FixVector2 lo, FixVector2 hi, const FixVec
       const Fix64 ya = Fix64::Max(lo.y, m_gridOrigin.y + Fix64::FromRaw(std::int64_t{y} << m_cellShift));
       const Fix64 yb = Fix64::Min(hi.y, m_gridOrigin.y + Fix64::FromRaw(std::int64_t{y + 1} << m_cellShift));
       if (ya <= yb) {
-        const Fix64 da = ya - rayOrigin->y, db = yb - rayOrigin->y;
-        const Fix64 xa = rayOrigin->x + da * slope, xb = rayOrigin->x + db * slope;
+        const Fix64 da = A::Sub(ya, rayOrigin->y), db = A::Sub(yb, rayOrigin->y);
+        const Fix64 xa = A::Add(rayOrigin->x, A::Mul(da, slope)), xb = A::Add(rayOrigin->x, A::Mul(db, slope));
         const Fix64 pad = m_cell / 16 + Fix64::FromRaw((Fix64::Abs(da).Raw() >> 28) + (Fix64::Abs(db).Raw() >> 28) + 16);
         x0 = std::max(x0, CellX(Fix64::Min(xa, xb) - pad));
         x1 = std::min(x1, CellX(Fix64::Max(xa, xb) + pad));
@@ -277,24 +319,42 @@ int PhysicsScene2D::RaycastAll(FixVector2 origin, FixVector2 direction, Fix64 di
   if (hits.empty()) return 0;
   const FixVector2 dir = direction.Normalized();
   const Fix64 length = Fix64::Max(distance, Fix64());
-  const FixVector2 end = origin + dir * length;
-  const FixVector2 lo{Fix64::Min(origin.x, end.x), Fix64::Min(origin.y, end.y)};
-  const FixVector2 hi{Fix64::Max(origin.x, end.x), Fix64::Max(origin.y, end.y)};
-  const Fix64 adx = Fix64::Abs(dir.x), ady = Fix64::Abs(dir.y);
-  const unsigned mask = static_cast<unsigned>(layerMask);
-  int count = 0;
-  RaycastHit2D hit;
-  ForEachCandidate(lo, hi, &origin, dir, [&](const Proxy& p) __attribute__((always_inline)) {
-    if (!Meets(p, lo, hi, mask)) return;
+  RefreshProxies();
+  // The direction is of unit length (or zero) by now.
+  if (m_allSmall && detail::SmallFix::Holds(origin) && detail::SmallFix::Holds(length))
+    return RaycastCandidates<detail::SmallFix>(origin, dir, length, hits, static_cast<unsigned>(layerMask));
+  return RaycastCandidates<detail::CheckedFix>(origin, dir, length, hits, static_cast<unsigned>(layerMask));
+}
+
+template <class A>
+int PhysicsScene2D::RaycastCandidates(FixVector2 origin, FixVector2 dir, Fix64 length, std::span<RaycastHit2D> hits,
+                                      unsigned mask) const {
+  struct RayQuery : CastQuery<A> {
+    using CastQuery<A>::CastQuery;
+    Fix64 adx = Fix64::Abs(this->dir.x), ady = Fix64::Abs(this->dir.y);
+    // Once the buffer is full, an entry at least this far (one raw unit of fraction
+    // past the last hit's) would be cut from it, so it is dropped before the division
+    // that gives its distance.
+    bool cuts = A::IsSmall && this->length > Fix64();
+    Fix64 cut = Fix64::MaxValue();
+    Fix64 fractionStep = Fix64::FromRaw((this->length.Raw() >> Fix64::FractionBits) + 1);
+  } q{origin, dir, length, Fix64(), hits, mask};
+  ForEachCandidate<A>(q.lo, q.hi, &q.origin, dir, [&q](const Proxy& p) __attribute__((always_inline)) {
+    if (!Meets(p, q.lo, q.hi, q.mask)) return;
     // The ray's line must pass the bounds: the centre's distance from it against the
     // half extents projected on its normal.
-    if (Fix64::Abs(FixVector2::Cross(dir, p.centre - origin)) > ady * p.half.x + adx * p.half.y) return;
-    if (!detail::RayCollider(*p.collider, origin, dir, length, &hit)) return;
-    hit.collider = p.collider;
-    hit.fraction = Fraction(hit.distance, length);
-    Insert(hits, &count, hit);
+    if (Fix64::Abs(A::Cross(q.dir, A::Sub(p.centre, q.origin))) >
+        A::Add(A::Mul(q.ady, p.half.x), A::Mul(q.adx, p.half.y)))
+      return;
+    const detail::RayEntry e = detail::EnterRay(*p.collider, q.origin, q.dir, q.length, A::IsSmall);
+    if (e.kind == detail::RayEntry::Kind::Miss) return;
+    const bool full = static_cast<std::size_t>(q.count) == q.hits.size();
+    if (q.cuts && full && detail::EntryAtLeast(e, q.cut)) return;
+    detail::FillRayHit(*p.collider, e, q.origin, q.dir, &q.hit);
+    q.Keep(p.collider);
+    if (q.cuts && static_cast<std::size_t>(q.count) == q.hits.size()) q.cut = q.hits.back().distance + q.fractionStep;
   });
-  return count;
+  return q.count;
 }
 
 int PhysicsScene2D::CircleCastAll(FixVector2 origin, Fix64 radius, FixVector2 direction, Fix64 distance,
@@ -303,20 +363,22 @@ int PhysicsScene2D::CircleCastAll(FixVector2 origin, Fix64 radius, FixVector2 di
   const FixVector2 dir = direction.Normalized();
   const Fix64 r = Fix64::Max(radius, Fix64());
   const Fix64 length = Fix64::Max(distance, Fix64());
-  const FixVector2 end = origin + dir * length;
-  const FixVector2 lo{Fix64::Min(origin.x, end.x) - r, Fix64::Min(origin.y, end.y) - r};
-  const FixVector2 hi{Fix64::Max(origin.x, end.x) + r, Fix64::Max(origin.y, end.y) + r};
-  const unsigned mask = static_cast<unsigned>(layerMask);
-  int count = 0;
-  RaycastHit2D hit;
-  ForEachCandidate(lo, hi, nullptr, dir, [&](const Proxy& p) __attribute__((always_inline)) {
-    if (!Meets(p, lo, hi, mask)) return;
-    if (!detail::CircleCast(*p.collider, origin, r, dir, length, &hit)) return;
-    hit.collider = p.collider;
-    hit.fraction = Fraction(hit.distance, length);
-    Insert(hits, &count, hit);
+  RefreshProxies();
+  if (m_allSmall && detail::SmallFix::Holds(origin) && detail::SmallFix::Holds(r) && detail::SmallFix::Holds(length))
+    return CircleCastCandidates<detail::SmallFix>(origin, r, dir, length, hits, static_cast<unsigned>(layerMask));
+  return CircleCastCandidates<detail::CheckedFix>(origin, r, dir, length, hits, static_cast<unsigned>(layerMask));
+}
+
+template <class A>
+int PhysicsScene2D::CircleCastCandidates(FixVector2 origin, Fix64 radius, FixVector2 dir, Fix64 length,
+                                         std::span<RaycastHit2D> hits, unsigned mask) const {
+  CastQuery<A> q{origin, dir, length, radius, hits, mask};
+  ForEachCandidate<A>(q.lo, q.hi, nullptr, dir, [&q](const Proxy& p) __attribute__((always_inline)) {
+    if (!Meets(p, q.lo, q.hi, q.mask)) return;
+    if (!detail::CircleCast(*p.collider, q.origin, q.radius, q.dir, q.length, &q.hit, A::IsSmall)) return;
+    q.Keep(p.collider);
   });
-  return count;
+  return q.count;
 }
 
 int PhysicsScene2D::RaycastArc(FixVector2 origin, FixVector2 direction, Fix64 distance,

@@ -113,10 +113,23 @@ class PhysicsScene2D {
   template <class Visit>
   void VisitRow(int y, int x0, int x1, const Visit& visit) const;
   // Every proxy whose bounds may meet the box [lo, hi], once each; with a ray, only
-  // the cells of each row the ray's segment passes.
-  template <class Visit>
+  // the cells of each row the ray's segment passes. The proxies are refreshed. A is
+  // the arithmetic of the ray's cells (see below). The sweep of a small scene is
+  // inlined into the query; VisitGrid walks the cells of a larger one.
+  template <class A, class Visit>
   void ForEachCandidate(FixMath::FixVector2 lo, FixMath::FixVector2 hi, const FixMath::FixVector2* rayOrigin,
                         FixMath::FixVector2 rayDir, const Visit& visit) const;
+  template <class A, class Visit>
+  void VisitGrid(FixMath::FixVector2 lo, FixMath::FixVector2 hi, const FixMath::FixVector2* rayOrigin,
+                 FixMath::FixVector2 rayDir, const Visit& visit) const;
+  // The casts past their set-up, in the arithmetic A: SmallFix when the cast and every
+  // proxy lie within its limits, CheckedFix otherwise (the same results, slower).
+  template <class A>
+  int RaycastCandidates(FixMath::FixVector2 origin, FixMath::FixVector2 dir, FixMath::Fix64 length,
+                        std::span<RaycastHit2D> hits, unsigned mask) const;
+  template <class A>
+  int CircleCastCandidates(FixMath::FixVector2 origin, FixMath::Fix64 radius, FixMath::FixVector2 dir,
+                           FixMath::Fix64 length, std::span<RaycastHit2D> hits, unsigned mask) const;
 
   std::vector<std::unique_ptr<Collider2D>> m_colliders;  // ascending ids
   // The colliders whose pose waits for the next step, in the order they were given one.
@@ -124,6 +137,7 @@ class PhysicsScene2D {
   ColliderId m_nextId = 1;
   mutable std::vector<Proxy> m_proxies;  // sorted by left edge, then id
   mutable FixMath::Fix64 m_widest;        // the widest proxy, which bounds a sweep
+  mutable bool m_allSmall = true;          // every proxy's collider is WithinSmallFix
   mutable bool m_proxiesStale = true;
   // The grid: cells of m_cell square from m_gridOrigin, m_cols by m_rows; cell c lists
   // m_cellItems[m_cellStart[c] .. m_cellStart[c + 1]).

@@ -82,7 +82,8 @@ TEST(BroadPhase, QueriesFindWhatEveryColliderGives) {
                                     : V(std::cos(a), std::sin(a));
       const Fix64 length = F(g.Uniform(0, q % 5 == 0 ? 60 : 10));
       const int mask = q % 3 == 0 ? 0b0101 : PhysicsScene2D::AllLayers;
-      std::vector<RaycastHit2D> hits(64);
+      // A full buffer drops entries before their distance is worked out: a small one too.
+      std::vector<RaycastHit2D> hits(q % 4 == 3 ? 3 : 64);
       const FixVector2 unit = dir.Normalized();
 
       const int rays = s.scene.RaycastAll(origin, dir, length, hits, mask);
@@ -95,6 +96,41 @@ TEST(BroadPhase, QueriesFindWhatEveryColliderGives) {
       EXPECT_EQ(Got(hits, circles), Expected(s, hits.size(), mask, length, [&](const Collider2D& c, RaycastHit2D* h) {
                   return Physics2D::detail::CircleCast(c, origin, radius, unit, length, h);
                 })) << n << " colliders, circle " << q;
+    }
+  }
+}
+
+// Everything a query reports, for comparing two scenes.
+std::vector<std::int64_t> Report(const std::vector<RaycastHit2D>& hits, int n) {
+  std::vector<std::int64_t> out{n};
+  for (int i = 0; i < n; ++i) {
+    const RaycastHit2D& h = hits[static_cast<std::size_t>(i)];
+    for (Fix64 v : {h.point.x, h.point.y, h.normal.x, h.normal.y, h.fraction, h.distance}) out.push_back(v.Raw());
+    out.push_back(h.collider->Id());
+  }
+  return out;
+}
+
+// Scenes and casts within 4,096 units take arithmetic without range checks; one
+// collider beyond sends every query down the checked path, which must give the same
+// bits.
+TEST(BroadPhase, AColliderFarAwayChangesNoResultNearby) {
+  for (int n : {40, 300}) {
+    Scene near(n, 5), far(n, 5);
+    far.scene.CreateBox(nullptr, V(1, 1), {}, 0, At(6000, -6000));
+    Lcg g(3);
+    for (int q = 0; q < 300; ++q) {
+      const FixVector2 origin = V(g.Uniform(-26, 26), g.Uniform(-16, 16));
+      const double a = g.Uniform(0, 6.2831853);
+      const FixVector2 dir = q % 10 == 0 ? V(0, 0) : V(std::cos(a), std::sin(a));
+      const Fix64 length = F(g.Uniform(0, 30)), radius = F(g.Uniform(0, 2));
+      std::vector<RaycastHit2D> a1(q % 2 == 0 ? 4 : 64), a2(a1.size());
+      EXPECT_EQ(Report(a1, near.scene.RaycastAll(origin, dir, length, a1)),
+                Report(a2, far.scene.RaycastAll(origin, dir, length, a2)))
+          << n << " colliders, ray " << q;
+      EXPECT_EQ(Report(a1, near.scene.CircleCastAll(origin, radius, dir, length, a1)),
+                Report(a2, far.scene.CircleCastAll(origin, radius, dir, length, a2)))
+          << n << " colliders, circle " << q;
     }
   }
 }
