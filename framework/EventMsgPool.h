@@ -31,6 +31,7 @@ class EventMsgPool {
       m_Firing |= kHoldsDetached;
     }
     m_dict_evts.clear();
+    m_LastEntry = nullptr;
   }
 
   // Registers eact for id; an empty listener is ignored.
@@ -52,16 +53,16 @@ class EventMsgPool {
   }
 
   virtual void FireEvent(uint32_t id, T0 t0, T1 t1) {
-    auto* found = m_dict_evts.find(id);
-    if (!found) return;
     // The entry stays where it is while it fires: the map may grow meanwhile, but
     // the entry itself is held by pointer.
-    Entry* entry = found->get();
+    Entry* entry = m_LastEntry != nullptr && m_LastId == id ? m_LastEntry : Find(id);
+    if (!entry) return;
     FiringScope scope(*this);
     entry->Invoke(t0, t1);
   }
 
-  Map& DictEvents() noexcept { return m_dict_evts; }
+  // Read-only: the pool keeps a pointer to the entry it fired last, which only
+  // Clear may invalidate.
   const Map& DictEvents() const noexcept { return m_dict_evts; }
 
  private:
@@ -80,6 +81,17 @@ class EventMsgPool {
   // is in the bits below.
   static constexpr unsigned kHoldsDetached = 1u << 31;
 
+  // A firing's lookup; an id is usually fired many times in a row (a turn's frame
+  // answers, a window's ticks), so the last entry found is remembered. Entries live
+  // until Clear, which forgets it.
+  Entry* Find(uint32_t id) {
+    auto* found = m_dict_evts.find(id);
+    if (!found) return nullptr;
+    m_LastId = id;
+    m_LastEntry = found->get();
+    return m_LastEntry;
+  }
+
   [[gnu::noinline]] void ReleaseDetached() {
     m_Firing = 0;
     // Taken out first: a listener's state that ends here may use the pool again.
@@ -88,6 +100,8 @@ class EventMsgPool {
   }
 
   Map m_dict_evts;
+  Entry* m_LastEntry = nullptr;  // the entry of m_LastId, while it lives
+  uint32_t m_LastId = 0;
   unsigned m_Firing = 0;  // firings under way, plus kHoldsDetached
   std::vector<std::unique_ptr<Entry>> m_Detached;  // entries cleared while being fired
 };

@@ -41,7 +41,9 @@ void SetAllocs(benchmark::State& state, long long before) {
 void BM_EventMsgPool_Fire(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<Listener> listeners(static_cast<size_t>(n));
-  Pool pool;
+  // On the heap, as the pools of the links and windows are.
+  const auto owned = std::make_unique<Pool>();
+  Pool& pool = *owned;
   for (auto& l : listeners) pool.AddEvent(502, Pool::Action::Bind<&Listener::OnMsg>(&l));
   for (uint32_t other = 1; other < 32; ++other) pool.AddEvent(other, Pool::Action::Bind<&Listener::OnMsg>(&listeners[0]));
   Sender sender{1};

@@ -178,6 +178,22 @@ TEST_F(EventMsgPoolTest, ClearInANestedFiringWaitsForTheOutermost) {
   EXPECT_EQ(Fire(1), "B");
 }
 
+// Firing the same id again and again takes a remembered entry: it must follow the
+// table through growth and be forgotten when the table is cleared.
+TEST_F(EventMsgPoolTest, RepeatedFiringFollowsGrowthAndClear) {
+  pool.AddEvent(1, A);
+  EXPECT_EQ(Fire(1), "A");
+  for (uint32_t id = 2; id < 200; ++id) pool.AddEvent(id, C);  // the table grows
+  pool.AddEvent(1, B);
+  EXPECT_EQ(Fire(1), "AB");
+  EXPECT_EQ(Fire(2), "C");
+  EXPECT_EQ(Fire(1), "AB");
+  pool.Clear();
+  EXPECT_EQ(Fire(1), "");
+  pool.AddEvent(1, C);
+  EXPECT_EQ(Fire(1), "C");
+}
+
 TEST_F(EventMsgPoolTest, ManyIdsKeepTheirListeners) {
   std::vector<int> hits(300);
   for (uint32_t id = 0; id < 300; ++id)
