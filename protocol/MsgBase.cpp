@@ -5,6 +5,7 @@
 #include "framework/CorvaneException.h"
 #include "framework/DebugHandler.h"
 #include "protocol/MessageCommon.h"
+#include "protocol/proto/lockstep.pb.h"
 
 namespace Corvane {
 
@@ -40,6 +41,7 @@ std::vector<uint8_t> MsgBase::Serialize(MsgId id, std::shared_ptr<Record> body) 
 void MsgBase::Serialize(std::shared_ptr<Record> body) {
   if (!body || IsEncoded()) return;
   m_pooledBody.reset();
+  m_ownBody = nullptr;
   m_bodyDecoded = false;
   m_body = std::move(body);
   SerializeToStream(*m_body);
@@ -135,6 +137,23 @@ bool MsgBase::Deserialize(const MessageType& type) {
   m_body = std::move(body);
   m_bodyDecoded = true;
   return true;
+}
+
+MsgBase::Record& MsgBase::AddOwnBody(const MessageType& type) {
+  OwnSlot& slot = m_ownBodies[m_ownNext];
+  m_ownNext = (m_ownNext + 1) % OwnClasses;
+  slot.body = type.New();
+  slot.type = type;
+  return *slot.body;
+}
+
+void MsgBase::ClearForReuse(GameMain::Msg::Command_Msg& body) {
+  // The command is kept aside: clearing the message with it would free it.
+  GameMain::Msg::Command* cmd = body.release_m_cmd();
+  body.Clear();
+  if (cmd) cmd->Clear();
+  else cmd = new GameMain::Msg::Command();
+  body.set_allocated_m_cmd(cmd);
 }
 
 void MsgBase::ReleaseSharedBody() noexcept {

@@ -8,9 +8,15 @@
 // - shared bodies (a caller's record, or one this envelope decoded), which live on
 //   for whoever keeps a reference and are never pooled behind anybody's back;
 // - a pooled body handed over with CreateMsgBase_NoAlloc, which the envelope owns
-//   and returns to the pool when it is recycled.
+//   and returns to the pool when it is recycled;
+// - a body of the envelope's own (CreateMsgBase_InPlace), one per class it was
+//   created for, which never leaves it: the sender fills it in place, and it stays
+//   with the envelope, in the pool, for the envelope's next message of that class.
+// A listener reads the body lent by Body<T>() during its call, or keeps it with
+// Deserialize<T>().
 #include <google/protobuf/message.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -24,6 +30,10 @@
 #include "protocol/MsgHead.h"
 #include "protocol/NetMsgEnum.h"
 #include "protocol/SteamBuffer.h"
+
+namespace GameMain::Msg {
+class Command_Msg;
+}
 
 namespace Corvane {
 
@@ -87,6 +97,27 @@ class MsgBase final : public IM_Recycle {
     return msg;
   }
 
+  // An envelope with the id set, carrying a body of class T of its own, to be
+  // filled in place before the envelope is handed on (encoded later, like
+  // CreateMsgBase_NoAlloc's). One fetch from the pool instead of one per object.
+  // The body is cleared: every field at its default, except that a command
+  // message's command is present (and cleared), as every sent one carries one, so
+  // filling it allocates nothing. The body belongs to the envelope: it is valid
+  // while the caller holds the handle, and it goes back to the pool with it.
+  template <class T>
+  struct WithBody {
+    Handle msg;
+    T& body;
+  };
+  template <class T>
+  static WithBody<T> CreateMsgBase_InPlace(MsgId id) {
+    static_assert(std::is_base_of_v<Record, T>, "bodies are protocol records");
+    Handle msg = Create();
+    msg->m_head.m_msgid = id.value;
+    T& body = msg->OwnBody<T>();
+    return {std::move(msg), body};
+  }
+
   // The frame bytes of the body under the id; the envelope used goes back to the pool.
   static std::vector<uint8_t> CreateMsgBaseBytes(MsgId id, const Record& body);
 
@@ -116,25 +147,37 @@ class MsgBase final : public IM_Recycle {
   // malformed: it reads as U+FFFD. The result may be kept past the envelope's life.
   template <class T>
   std::shared_ptr<T> Deserialize() {
-    static_assert(std::is_base_of_v<Record, T>, "bodies are protocol records");
-    T* body = nullptr;
-    if constexpr (std::is_same_v<T, Record>) {
-      body = MsgBody();
-    } else {
-      if (!MsgBody() && !Deserialize(MessageType::Of<T>())) return nullptr;
-      Record* held = MsgBody();
-      if (typeid(*held) == typeid(T)) body = static_cast<T*>(held);  // exactly this class
-    }
+    T* body = Body<T>();
     if (!body) return nullptr;
-    // A pooled sending-side body is not shared: the pointer is valid while the
-    // envelope holds it.
+    // A pooled or own sending-side body is not shared: the pointer is valid while
+    // the envelope holds it.
     return m_body ? std::shared_ptr<T>(m_body, body) : std::shared_ptr<T>(std::shared_ptr<T>(), body);
+  }
+  // The same body, lent: valid while the envelope holds it, that is until the
+  // envelope is recycled, loads another frame or takes another body. For a listener
+  // that reads the body during its call; one that keeps it takes Deserialize<T>().
+  template <class T>
+  T* Body() {
+    static_assert(std::is_base_of_v<Record, T>, "bodies are protocol records");
+    Record* held = MsgBody();
+    if constexpr (std::is_same_v<T, Record>) {
+      return held;
+    } else {
+      if (!held) [[unlikely]] {
+        if (!Deserialize(MessageType::Of<T>())) return nullptr;
+        held = MsgBody();
+      }
+      return typeid(*held) == typeid(T) ? static_cast<T*>(held) : nullptr;  // exactly this class
+    }
   }
   // Decodes the body as the type when none is held yet. False for no type or a
   // malformed body (logged; no body is held, so a later call tries again).
   bool Deserialize(const MessageType& type);
 
-  Record* MsgBody() const noexcept { return m_body ? m_body.get() : m_pooledBody.get(); }
+  Record* MsgBody() const noexcept {
+    if (m_body) return m_body.get();
+    return m_pooledBody ? m_pooledBody.get() : m_ownBody;
+  }
   // The stream's position is past the head once the frame is encoded or checked.
   bool IsEncoded() const noexcept { return m_SteamBuffer.Position() != 0; }
 
@@ -159,8 +202,32 @@ class MsgBase final : public IM_Recycle {
     if (m_body) [[unlikely]] ReleaseSharedBody();
     m_bodyDecoded = false;
     m_pooledBody.reset();
+    m_ownBody = nullptr;
   }
   void ReleaseSharedBody() noexcept;
+
+  // This envelope's body of class T, cleared, made the body it carries.
+  template <class T>
+  T& OwnBody() {
+    const MessageType type = MessageType::Of<T>();
+    Record* found = nullptr;
+    for (OwnSlot& slot : m_ownBodies) {
+      if (slot.type == type) {
+        found = slot.body.get();
+        break;
+      }
+    }
+    T& body = found ? static_cast<T&>(*found) : static_cast<T&>(AddOwnBody(type));
+    ClearForReuse(body);
+    m_ownBody = &body;
+    return body;
+  }
+  Record& AddOwnBody(const MessageType& type);
+  template <class T>
+  static void ClearForReuse(T& body) {
+    body.Clear();
+  }
+  static void ClearForReuse(GameMain::Msg::Command_Msg& body);
 
   SteamBuffer m_SteamBuffer;
   Corvane::MsgHead m_head;
@@ -169,6 +236,16 @@ class MsgBase final : public IM_Recycle {
   // A body this envelope decoded and nobody kept: cleared and reused for the next
   // decode of the same class, so steady receiving does not allocate.
   std::shared_ptr<Record> m_spare;
+  // The bodies of this envelope's own, one per class, for the few classes a sender
+  // creates it for; the least recently added gives way to a further class.
+  struct OwnSlot {
+    MessageType type;
+    std::unique_ptr<Record> body;
+  };
+  static constexpr std::size_t OwnClasses = 4;
+  OwnSlot m_ownBodies[OwnClasses];
+  std::size_t m_ownNext = 0;
+  Record* m_ownBody = nullptr;  // the one of them this message carries, or null
   // The class of the last body encoded here that can hold no text: its records skip
   // the text check. An envelope is reused for the same few classes.
   const std::type_info* m_textFreeClass = nullptr;
