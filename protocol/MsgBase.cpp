@@ -148,12 +148,13 @@ MsgBase::Record& MsgBase::AddOwnBody(const MessageType& type) {
 }
 
 void MsgBase::ClearForReuse(GameMain::Msg::Command_Msg& body) {
-  // The command is kept aside: clearing the message with it would free it.
-  GameMain::Msg::Command* cmd = body.release_m_cmd();
+  // The command is kept aside: clearing the message with it would free it. Own
+  // bodies live on no arena, so the arena-free forms apply.
+  GameMain::Msg::Command* cmd = body.unsafe_arena_release_m_cmd();
   body.Clear();
   if (cmd) cmd->Clear();
   else cmd = new GameMain::Msg::Command();
-  body.set_allocated_m_cmd(cmd);
+  body.unsafe_arena_set_allocated_m_cmd(cmd);
 }
 
 void MsgBase::ReleaseSharedBody() noexcept {
