@@ -41,8 +41,7 @@ std::vector<uint8_t> MsgBase::Serialize(MsgId id, std::shared_ptr<Record> body) 
 void MsgBase::Serialize(std::shared_ptr<Record> body) {
   if (!body || IsEncoded()) return;
   m_pooledBody.reset();
-  m_ownBody = nullptr;
-  m_bodyDecoded = false;
+  m_ownSlot = nullptr;
   m_body = std::move(body);
   SerializeToStream(*m_body);
 }
@@ -116,35 +115,31 @@ bool MsgBase::CheckMsgHead(std::span<const uint8_t> bytes) {
 bool MsgBase::Deserialize(const MessageType& type) {
   if (MsgBody()) return true;
   if (!type) return false;
-  std::shared_ptr<Record> body;
-  if (m_spare && type.IsTypeOf(*m_spare)) {
-    body = std::move(m_spare);  // parsing clears it first
-  } else {
-    body = std::shared_ptr<Record>(type.New());
-  }
+  Record& body = *TakeOwnSlot(type).body;  // parsing clears it first
   // Always the bytes after the head, whatever the stream's position.
   const auto frame = m_SteamBuffer.Bytes();
   const auto payload = frame.size() > MsgHead::Length ? frame.subspan(MsgHead::Length)
                                                       : std::span<const uint8_t>();
-  if (!MessageCommon::ParseReceived(*body, payload)) {
+  if (!MessageCommon::ParseReceived(body, payload)) {
     DebugHandler::LogWarning("Dropped a malformed body of message " +
                              std::to_string(m_head.m_msgid) + " (" + type.Name() + ", " +
                              std::to_string(payload.size()) + " bytes).");
-    body->Clear();
-    m_spare = std::move(body);
+    body.Clear();
+    m_ownSlot = nullptr;
     return false;
   }
-  m_body = std::move(body);
-  m_bodyDecoded = true;
   return true;
 }
 
-MsgBase::Record& MsgBase::AddOwnBody(const MessageType& type) {
+void MsgBase::RenewOwnSlot(OwnSlot& slot) { slot.body = std::shared_ptr<Record>(slot.type.New()); }
+
+MsgBase::OwnSlot& MsgBase::AddOwnSlot(const MessageType& type) {
   OwnSlot& slot = m_ownBodies[m_ownNext];
   m_ownNext = (m_ownNext + 1) % OwnClasses;
-  slot.body = type.New();
   slot.type = type;
-  return *slot.body;
+  RenewOwnSlot(slot);
+  m_ownSlot = &slot;
+  return slot;
 }
 
 void MsgBase::ClearForReuse(GameMain::Msg::Command_Msg& body) {
@@ -155,11 +150,6 @@ void MsgBase::ClearForReuse(GameMain::Msg::Command_Msg& body) {
   if (cmd) cmd->Clear();
   else cmd = new GameMain::Msg::Command();
   body.unsafe_arena_set_allocated_m_cmd(cmd);
-}
-
-void MsgBase::ReleaseSharedBody() noexcept {
-  if (m_bodyDecoded && m_body.use_count() == 1) m_spare = std::move(m_body);
-  m_body.reset();
 }
 
 void MsgBase::Recycle() {

@@ -4,14 +4,15 @@
 // check it and pass it to the main thread, where it is fired by id and recycled.
 //
 // Ownership: an envelope is held in a MsgBase::Handle and goes back to
-// MessagePool when the handle lets go. Bodies come in two kinds:
-// - shared bodies (a caller's record, or one this envelope decoded), which live on
-//   for whoever keeps a reference and are never pooled behind anybody's back;
+// MessagePool when the handle lets go. Bodies come in three kinds:
+// - a caller's record, which lives on for whoever keeps a reference;
 // - a pooled body handed over with CreateMsgBase_NoAlloc, which the envelope owns
 //   and returns to the pool when it is recycled;
-// - a body of the envelope's own (CreateMsgBase_InPlace), one per class it was
-//   created for, which never leaves it: the sender fills it in place, and it stays
-//   with the envelope, in the pool, for the envelope's next message of that class.
+// - a body of the envelope's own, one per class, which a sender fills in place
+//   (CreateMsgBase_InPlace) or a received frame is decoded into. It stays with the
+//   envelope, in the pool, for the envelope's next message of that class, unless
+//   somebody keeps it (Deserialize<T>()): a kept body is never reused, the envelope
+//   makes another.
 // A listener reads the body lent by Body<T>() during its call, or keeps it with
 // Deserialize<T>().
 #include <google/protobuf/message.h>
@@ -144,14 +145,15 @@ class MsgBase final : public IM_Recycle {
   // The body as a T, decoded from the bytes after the head on first use. Every
   // caller of one envelope gets the same body; another class than the one held, or
   // a malformed body (logged), gives null. Invalid UTF-8 in a string is not
-  // malformed: it reads as U+FFFD. The result may be kept past the envelope's life.
+  // malformed: it reads as U+FFFD. The result may be kept past the envelope's life,
+  // except a pooled body's (CreateMsgBase_NoAlloc), valid while the envelope holds it.
   template <class T>
   std::shared_ptr<T> Deserialize() {
     T* body = Body<T>();
     if (!body) return nullptr;
-    // A pooled or own sending-side body is not shared: the pointer is valid while
-    // the envelope holds it.
-    return m_body ? std::shared_ptr<T>(m_body, body) : std::shared_ptr<T>(std::shared_ptr<T>(), body);
+    if (m_body) return std::shared_ptr<T>(m_body, body);
+    if (m_ownSlot) return std::shared_ptr<T>(m_ownSlot->body, body);
+    return std::shared_ptr<T>(std::shared_ptr<T>(), body);
   }
   // The same body, lent: valid while the envelope holds it, that is until the
   // envelope is recycled, loads another frame or takes another body. For a listener
@@ -176,7 +178,8 @@ class MsgBase final : public IM_Recycle {
 
   Record* MsgBody() const noexcept {
     if (m_body) return m_body.get();
-    return m_pooledBody ? m_pooledBody.get() : m_ownBody;
+    if (m_pooledBody) return m_pooledBody.get();
+    return m_ownSlot ? m_ownSlot->body.get() : nullptr;
   }
   // The stream's position is past the head once the frame is encoded or checked.
   bool IsEncoded() const noexcept { return m_SteamBuffer.Position() != 0; }
@@ -199,30 +202,38 @@ class MsgBase final : public IM_Recycle {
   void Serialize(std::shared_ptr<Record> body);
   void SerializeToStream(const Record& body);
   void ReleaseBody() noexcept {
-    if (m_body) [[unlikely]] ReleaseSharedBody();
-    m_bodyDecoded = false;
+    if (m_body) [[unlikely]] m_body.reset();
     m_pooledBody.reset();
-    m_ownBody = nullptr;
+    m_ownSlot = nullptr;
   }
-  void ReleaseSharedBody() noexcept;
 
-  // This envelope's body of class T, cleared, made the body it carries.
-  template <class T>
-  T& OwnBody() {
-    const MessageType type = MessageType::Of<T>();
-    Record* found = nullptr;
+  // The bodies of this envelope's own, one per class, for the few classes it is
+  // used for; the least recently added gives way to a further class.
+  struct OwnSlot {
+    MessageType type;
+    std::shared_ptr<Record> body;  // held by this envelope alone unless somebody kept it
+  };
+  // This envelope's body of the class, made the body it carries; it holds the
+  // values of its last use.
+  OwnSlot& TakeOwnSlot(const MessageType& type) {
     for (OwnSlot& slot : m_ownBodies) {
       if (slot.type == type) {
-        found = slot.body.get();
-        break;
+        if (slot.body.use_count() != 1) [[unlikely]] RenewOwnSlot(slot);  // kept: not ours to reuse
+        m_ownSlot = &slot;
+        return slot;
       }
     }
-    T& body = found ? static_cast<T&>(*found) : static_cast<T&>(AddOwnBody(type));
+    return AddOwnSlot(type);
+  }
+  void RenewOwnSlot(OwnSlot& slot);
+  OwnSlot& AddOwnSlot(const MessageType& type);
+  // The same, cleared, as a T.
+  template <class T>
+  T& OwnBody() {
+    T& body = static_cast<T&>(*TakeOwnSlot(MessageType::Of<T>()).body);
     ClearForReuse(body);
-    m_ownBody = &body;
     return body;
   }
-  Record& AddOwnBody(const MessageType& type);
   template <class T>
   static void ClearForReuse(T& body) {
     body.Clear();
@@ -233,23 +244,14 @@ class MsgBase final : public IM_Recycle {
   Corvane::MsgHead m_head;
   std::shared_ptr<Record> m_body;
   MessagePool::Handle<Record> m_pooledBody;
-  // A body this envelope decoded and nobody kept: cleared and reused for the next
-  // decode of the same class, so steady receiving does not allocate.
-  std::shared_ptr<Record> m_spare;
-  // The bodies of this envelope's own, one per class, for the few classes a sender
-  // creates it for; the least recently added gives way to a further class.
-  struct OwnSlot {
-    MessageType type;
-    std::unique_ptr<Record> body;
-  };
-  static constexpr std::size_t OwnClasses = 4;
+  // Own bodies are reused, so steady sending and receiving do not allocate.
+  static constexpr std::size_t OwnClasses = 6;
   OwnSlot m_ownBodies[OwnClasses];
   std::size_t m_ownNext = 0;
-  Record* m_ownBody = nullptr;  // the one of them this message carries, or null
+  OwnSlot* m_ownSlot = nullptr;  // the one of them this message carries, or null
   // The class of the last body encoded here that can hold no text: its records skip
   // the text check. An envelope is reused for the same few classes.
   const std::type_info* m_textFreeClass = nullptr;
-  bool m_bodyDecoded = false;
 };
 
 }  // namespace Corvane

@@ -366,6 +366,16 @@ TEST(MsgBase, InPlaceBodyIsTheEnvelopesOwnAndComesClearedForEveryMessage) {
   Command_Msg fresh;
   fresh.mutable_m_cmd()->set_f_y(-3.5f);
   EXPECT_EQ(Hex(msg->SerializeView()), Hex(FrameOf(500, fresh)));
+
+  // A body somebody keeps is theirs: the envelope makes another for its next message.
+  std::shared_ptr<Command_Msg> kept = msg->Deserialize<Command_Msg>();
+  ASSERT_EQ(kept.get(), &body);
+  msg.reset();
+  auto [again, next] = MsgBase::CreateMsgBase_InPlace<Command_Msg>(NetMsgEnum::Command_Msg);
+  ASSERT_EQ(again.get(), envelope);
+  EXPECT_NE(&next, kept.get());
+  next.mutable_m_cmd()->set_f_y(1.0f);
+  EXPECT_EQ(kept->m_cmd().f_y(), -3.5f);
 }
 
 TEST(MsgBase, InPlaceBodiesNeverEnterTheRecordPoolAndDieWithTheirEnvelope) {
@@ -390,53 +400,45 @@ TEST(MsgBase, InPlaceBodiesNeverEnterTheRecordPoolAndDieWithTheirEnvelope) {
   EXPECT_LE(pool.GetPoolCount<MsgBase>(), MessagePool::DefaultCapacity + 1);
 }
 
+// An envelope with its own body of class T, which must come cleared, with its
+// field 1 set to 7.
+template <class T>
+MsgBase::Handle SevenIn(uint32_t id) {
+  auto [msg, body] = MsgBase::CreateMsgBase_InPlace<T>(id);
+  EXPECT_TRUE(MessageCommon::Equals(body, T())) << T::descriptor()->name();
+  const auto* field = T::descriptor()->FindFieldByNumber(1);
+  const auto* reflection = body.GetReflection();
+  if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT64) reflection->SetInt64(&body, field, 7);
+  if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT32) reflection->SetInt32(&body, field, 7);
+  if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_UINT32) reflection->SetUInt32(&body, field, 7);
+  return std::move(msg);
+}
+
 // One envelope reused for several classes keeps a body per class; none carries
-// values over into a message of another class or of its own.
+// values over into a message of another class or of its own, also after more
+// classes than it keeps bodies for made some give way.
 TEST(MsgBase, ReusedEnvelopeGivesEachClassItsOwnClearedBody) {
   MsgBase* envelope = nullptr;
-  {
-    auto [msg, req] = MsgBase::CreateMsgBase_InPlace<GetNextFrame_Req>(NetMsgEnum::GetNextFrame_Req);
-    envelope = msg.get();
-    req.set_m_curframeid(300);
-    EXPECT_EQ(Hex(msg->SerializeView()), "F5 01 00 00 03 00 00 00 08 AC 02");
-  }
+  { envelope = SevenIn<GetNextFrame_Req>(501).get(); }
   struct Step {
-    const char* what;
-    std::string frame;
+    MsgBase::Handle (*make)(uint32_t);
+    uint32_t id;
+    const char* frame;
   };
-  // Five classes: more than the envelope keeps bodies for, so some give way.
   const Step steps[] = {
-      {"ping", "64 00 00 00 02 00 00 00 08 07"},
-      {"time", "66 00 00 00 02 00 00 00 08 07"},
-      {"ready", "96 01 00 00 02 00 00 00 08 07"},
-      {"start", "99 01 00 00 02 00 00 00 08 07"},
-      {"request again", "F5 01 00 00 00 00 00 00"},
+      {SevenIn<Ping_Msg>, 100, "64 00 00 00 02 00 00 00 08 07"},
+      {SevenIn<ReConnect_Msg>, 101, "65 00 00 00 02 00 00 00 08 07"},
+      {SevenIn<GetTime_Req>, 102, "66 00 00 00 02 00 00 00 08 07"},
+      {SevenIn<GetTime_Res>, 103, "67 00 00 00 02 00 00 00 08 07"},
+      {SevenIn<GameReady_Req>, 406, "96 01 00 00 02 00 00 00 08 07"},
+      {SevenIn<GameStart_Res>, 409, "99 01 00 00 02 00 00 00 08 07"},
+      {SevenIn<GameOver_Res>, 411, "9B 01 00 00 02 00 00 00 08 07"},
+      {SevenIn<GetNextFrame_Req>, 501, "F5 01 00 00 02 00 00 00 08 07"},
+      {SevenIn<Ping_Msg>, 100, "64 00 00 00 02 00 00 00 08 07"},
   };
   for (const Step& step : steps) {
-    SCOPED_TRACE(step.what);
-    const std::string_view what = step.what;
-    MsgBase::Handle msg;
-    if (what == "ping") {
-      auto made = MsgBase::CreateMsgBase_InPlace<Ping_Msg>(NetMsgEnum::Ping_Msg);
-      EXPECT_EQ(made.body.time(), 0);
-      made.body.set_time(7);
-      msg = std::move(made.msg);
-    } else if (what == "time") {
-      auto made = MsgBase::CreateMsgBase_InPlace<GetTime_Req>(NetMsgEnum::GetTime_Req);
-      made.body.set_m_result(7);
-      msg = std::move(made.msg);
-    } else if (what == "ready") {
-      auto made = MsgBase::CreateMsgBase_InPlace<GameReady_Req>(NetMsgEnum::GameReady_Req);
-      made.body.set_m_percent(7);
-      msg = std::move(made.msg);
-    } else if (what == "start") {
-      auto made = MsgBase::CreateMsgBase_InPlace<GameStart_Res>(NetMsgEnum::GameStart_Res);
-      made.body.set_m_result(7);
-      msg = std::move(made.msg);
-    } else {
-      // Its body, kept or made anew after giving way, has lost the first frame id.
-      msg = std::move(MsgBase::CreateMsgBase_InPlace<GetNextFrame_Req>(NetMsgEnum::GetNextFrame_Req).msg);
-    }
+    SCOPED_TRACE(step.frame);
+    MsgBase::Handle msg = step.make(step.id);
     ASSERT_EQ(msg.get(), envelope);
     EXPECT_EQ(Hex(msg->SerializeView()), step.frame);
   }
