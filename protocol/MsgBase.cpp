@@ -72,32 +72,41 @@ std::span<const uint8_t> MsgBase::GetStreamView() {
 void MsgBase::SerializeToStream(const Record& body) {
   // Text the servers' runtime would read with replacement characters goes out
   // repaired, so a record we write always reads back (replays included).
-  std::unique_ptr<Record> repaired;
-  const Record* source = &body;
   if (const std::type_info* cls = &typeid(body); cls != m_textFreeClass) [[unlikely]] {
     if (!MessageCommon::MayHoldText(body)) {
       m_textFreeClass = cls;
     } else if (MessageCommon::HasInvalidUtf8(body)) {
-      repaired.reset(body.New());
-      repaired->CopyFrom(body);
-      MessageCommon::RepairUtf8(*repaired);
-      source = repaired.get();
+      SerializeRepaired(body);
+      return;
     }
   }
+  EncodeToStream(body);
+}
 
+void MsgBase::SerializeRepaired(const Record& body) {
+  const std::unique_ptr<Record> repaired(body.New());
+  repaired->CopyFrom(body);
+  MessageCommon::RepairUtf8(*repaired);
+  EncodeToStream(*repaired);
+}
+
+void MsgBase::EncodeToStream(const Record& body) {
   // The size is known before anything is written, so head and body go into the one
   // stream in a single pass.
-  const std::size_t size = source->ByteSizeLong();
+  const std::size_t size = body.ByteSizeLong();
   m_SteamBuffer.ResetStream();
-  if (size > MsgHead::MaxBodyLength)
-    throw CorvaneException("Message " + std::to_string(m_head.m_msgid) + " body of " +
-                           std::to_string(size) + " bytes exceeds the frame limit.");
+  if (size > MsgHead::MaxBodyLength) [[unlikely]] ThrowOversized(m_head.m_msgid, size);
   m_head.m_lengh = static_cast<uint32_t>(size);
   std::span<uint8_t> frame = m_SteamBuffer.WriteInPlace(MsgHead::Length + size);
-  source->SerializeWithCachedSizesToArray(frame.data() + MsgHead::Length);
+  body.SerializeWithCachedSizesToArray(frame.data() + MsgHead::Length);
   // The head in place; the position stays just after it: encoded.
   m_head.WriteTo(frame.data());
   m_SteamBuffer.SetPosition(MsgHead::Length);
+}
+
+void MsgBase::ThrowOversized(uint32_t id, std::size_t size) {
+  throw CorvaneException("Message " + std::to_string(id) + " body of " + std::to_string(size) +
+                         " bytes exceeds the frame limit.");
 }
 
 bool MsgBase::CheckMsgHead(std::span<const uint8_t> bytes) {

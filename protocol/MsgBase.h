@@ -99,12 +99,13 @@ class MsgBase final : public IM_Recycle {
   }
 
   // An envelope with the id set, carrying a body of class T of its own, to be
-  // filled in place before the envelope is handed on (encoded later, like
-  // CreateMsgBase_NoAlloc's). One fetch from the pool instead of one per object.
-  // The body is cleared: every field at its default, except that a command
-  // message's command is present (and cleared), as every sent one carries one, so
-  // filling it allocates nothing. The body belongs to the envelope: it is valid
-  // while the caller holds the handle, and it goes back to the pool with it.
+  // filled in place before the envelope is handed on: it is encoded later, like
+  // CreateMsgBase_NoAlloc's, text check included. One fetch from the pool instead
+  // of one per object. The body is cleared: every field at its default, except
+  // that a command message's command is present (and cleared), as every sent one
+  // carries one, so filling it allocates nothing. The body belongs to the envelope:
+  // the reference is valid while the caller holds the handle, and the body goes
+  // back to the pool with the envelope.
   template <class T>
   struct WithBody {
     Handle msg;
@@ -201,6 +202,9 @@ class MsgBase final : public IM_Recycle {
   [[noreturn]] static void ThrowNoBody(uint32_t id);
   void Serialize(std::shared_ptr<Record> body);
   void SerializeToStream(const Record& body);
+  [[gnu::noinline]] void SerializeRepaired(const Record& body);
+  void EncodeToStream(const Record& body);
+  [[noreturn]] static void ThrowOversized(uint32_t id, std::size_t size);
   void ReleaseBody() noexcept {
     if (m_body) [[unlikely]] m_body.reset();
     m_pooledBody.reset();
