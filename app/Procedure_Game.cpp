@@ -151,7 +151,7 @@ void Procedure_Game::GameStart_Req_Act(MsgBase* msg, void*) {
 
 void Procedure_Game::GetNextFrame_Res_Act(MsgBase* msg, void*) {
   if (!msg || !m_GamePlayer || !m_GamePlayer->PlayerRecoder()) return;
-  auto res = msg->Deserialize<GameMain::Msg::GetNextFrame_Res>();
+  const auto* res = msg->Body<GameMain::Msg::GetNextFrame_Res>();
   if (!res) return;
   Corvane::FrameRecoder& recorder = *m_GamePlayer->PlayerRecoder();
   for (const auto& frame : res->m_list_frame())

@@ -20,17 +20,17 @@ IKcpCommandPeer* KcpSendCommand::KcpNetWorkManager() {
 void KcpSendCommand::SendCommand(const Command& cmd) {
   IKcpCommandPeer* peer = KcpNetWorkManager();
   if (peer == nullptr) return;
-  auto msg = MessagePool::Instance().Fetch<Command_Msg>();
-  *msg->mutable_m_cmd() = cmd;
-  peer->KcpSend(MsgBase::CreateMsgBase_NoAlloc(Command_Msg_Id, std::move(msg)));
+  auto [msg, body] = MsgBase::CreateMsgBase_InPlace<Command_Msg>(Command_Msg_Id);
+  *body.mutable_m_cmd() = cmd;
+  peer->KcpSend(std::move(msg));
 }
 
 void KcpSendCommand::GetNextFrame_Cmd(uint32_t curFrameId) {
   IKcpCommandPeer* peer = KcpNetWorkManager();
   if (peer == nullptr) return;
-  auto req = MessagePool::Instance().Fetch<GetNextFrame_Req>();
-  req->set_m_curframeid(curFrameId);
-  peer->KcpSend(MsgBase::CreateMsgBase_NoAlloc(GetNextFrame_Req_Id, std::move(req)));
+  auto [msg, req] = MsgBase::CreateMsgBase_InPlace<GetNextFrame_Req>(GetNextFrame_Req_Id);
+  req.set_m_curframeid(curFrameId);
+  peer->KcpSend(std::move(msg));
 }
 
 }  // namespace Corvane

@@ -69,9 +69,9 @@ void KcpNetWorkManager::DisConnect() {
 
 void KcpNetWorkManager::Ping_Msg_Send() {
   if (!m_KcpPeer) return;
-  auto ping = MessagePool::Instance().Fetch<GameMain::Msg::Ping_Msg>();
-  ping->set_time(NowTicks());
-  m_KcpPeer->KcpSend(MsgBase::CreateMsgBase_NoAlloc(NetMsgEnum::Ping_Msg, std::move(ping)));
+  auto [msg, ping] = MsgBase::CreateMsgBase_InPlace<GameMain::Msg::Ping_Msg>(NetMsgEnum::Ping_Msg);
+  ping.set_time(NowTicks());
+  m_KcpPeer->KcpSend(std::move(msg));
 }
 
 }  // namespace Corvane

@@ -34,7 +34,7 @@ void NetWorkManagerBase::StopAutoConnect() {
 
 void NetWorkManagerBase::Ping_Msg_Act(MsgBase* msg, void* /*param*/) {
   if (msg == nullptr) return;
-  auto ping = msg->Deserialize<GameMain::Msg::Ping_Msg>();
+  const auto* ping = msg->Body<GameMain::Msg::Ping_Msg>();
   if (!ping) return;
   const int64_t elapsed = NowTicks() - ping->time();
   // 10,000 ticks per millisecond; the fraction is dropped and a future Time gives 0.

@@ -5,6 +5,7 @@
 #include "framework/CorvaneException.h"
 #include "framework/DebugHandler.h"
 #include "protocol/MessageCommon.h"
+#include "protocol/proto/lockstep.pb.h"
 
 namespace Corvane {
 
@@ -40,7 +41,7 @@ std::vector<uint8_t> MsgBase::Serialize(MsgId id, std::shared_ptr<Record> body) 
 void MsgBase::Serialize(std::shared_ptr<Record> body) {
   if (!body || IsEncoded()) return;
   m_pooledBody.reset();
-  m_bodyDecoded = false;
+  m_ownSlot = nullptr;
   m_body = std::move(body);
   SerializeToStream(*m_body);
 }
@@ -71,32 +72,41 @@ std::span<const uint8_t> MsgBase::GetStreamView() {
 void MsgBase::SerializeToStream(const Record& body) {
   // Text the servers' runtime would read with replacement characters goes out
   // repaired, so a record we write always reads back (replays included).
-  std::unique_ptr<Record> repaired;
-  const Record* source = &body;
   if (const std::type_info* cls = &typeid(body); cls != m_textFreeClass) [[unlikely]] {
     if (!MessageCommon::MayHoldText(body)) {
       m_textFreeClass = cls;
     } else if (MessageCommon::HasInvalidUtf8(body)) {
-      repaired.reset(body.New());
-      repaired->CopyFrom(body);
-      MessageCommon::RepairUtf8(*repaired);
-      source = repaired.get();
+      SerializeRepaired(body);
+      return;
     }
   }
+  EncodeToStream(body);
+}
 
+void MsgBase::SerializeRepaired(const Record& body) {
+  const std::unique_ptr<Record> repaired(body.New());
+  repaired->CopyFrom(body);
+  MessageCommon::RepairUtf8(*repaired);
+  EncodeToStream(*repaired);
+}
+
+void MsgBase::EncodeToStream(const Record& body) {
   // The size is known before anything is written, so head and body go into the one
   // stream in a single pass.
-  const std::size_t size = source->ByteSizeLong();
+  const std::size_t size = body.ByteSizeLong();
   m_SteamBuffer.ResetStream();
-  if (size > MsgHead::MaxBodyLength)
-    throw CorvaneException("Message " + std::to_string(m_head.m_msgid) + " body of " +
-                           std::to_string(size) + " bytes exceeds the frame limit.");
+  if (size > MsgHead::MaxBodyLength) [[unlikely]] ThrowOversized(m_head.m_msgid, size);
   m_head.m_lengh = static_cast<uint32_t>(size);
   std::span<uint8_t> frame = m_SteamBuffer.WriteInPlace(MsgHead::Length + size);
-  source->SerializeWithCachedSizesToArray(frame.data() + MsgHead::Length);
+  body.SerializeWithCachedSizesToArray(frame.data() + MsgHead::Length);
   // The head in place; the position stays just after it: encoded.
   m_head.WriteTo(frame.data());
   m_SteamBuffer.SetPosition(MsgHead::Length);
+}
+
+void MsgBase::ThrowOversized(uint32_t id, std::size_t size) {
+  throw CorvaneException("Message " + std::to_string(id) + " body of " + std::to_string(size) +
+                         " bytes exceeds the frame limit.");
 }
 
 bool MsgBase::CheckMsgHead(std::span<const uint8_t> bytes) {
@@ -114,32 +124,41 @@ bool MsgBase::CheckMsgHead(std::span<const uint8_t> bytes) {
 bool MsgBase::Deserialize(const MessageType& type) {
   if (MsgBody()) return true;
   if (!type) return false;
-  std::shared_ptr<Record> body;
-  if (m_spare && type.IsTypeOf(*m_spare)) {
-    body = std::move(m_spare);  // parsing clears it first
-  } else {
-    body = std::shared_ptr<Record>(type.New());
-  }
+  Record& body = *TakeOwnSlot(type).body;  // parsing clears it first
   // Always the bytes after the head, whatever the stream's position.
   const auto frame = m_SteamBuffer.Bytes();
   const auto payload = frame.size() > MsgHead::Length ? frame.subspan(MsgHead::Length)
                                                       : std::span<const uint8_t>();
-  if (!MessageCommon::ParseReceived(*body, payload)) {
+  if (!MessageCommon::ParseReceived(body, payload)) {
     DebugHandler::LogWarning("Dropped a malformed body of message " +
                              std::to_string(m_head.m_msgid) + " (" + type.Name() + ", " +
                              std::to_string(payload.size()) + " bytes).");
-    body->Clear();
-    m_spare = std::move(body);
+    body.Clear();
+    m_ownSlot = nullptr;
     return false;
   }
-  m_body = std::move(body);
-  m_bodyDecoded = true;
   return true;
 }
 
-void MsgBase::ReleaseSharedBody() noexcept {
-  if (m_bodyDecoded && m_body.use_count() == 1) m_spare = std::move(m_body);
-  m_body.reset();
+void MsgBase::RenewOwnSlot(OwnSlot& slot) { slot.body = std::shared_ptr<Record>(slot.type.New()); }
+
+MsgBase::OwnSlot& MsgBase::AddOwnSlot(const MessageType& type) {
+  OwnSlot& slot = m_ownBodies[m_ownNext];
+  m_ownNext = (m_ownNext + 1) % OwnClasses;
+  slot.type = type;
+  RenewOwnSlot(slot);
+  m_ownSlot = &slot;
+  return slot;
+}
+
+void MsgBase::ClearForReuse(GameMain::Msg::Command_Msg& body) {
+  // The command is kept aside: clearing the message with it would free it. Own
+  // bodies live on no arena, so the arena-free forms apply.
+  GameMain::Msg::Command* cmd = body.unsafe_arena_release_m_cmd();
+  body.Clear();
+  if (cmd) cmd->Clear();
+  else cmd = new GameMain::Msg::Command();
+  body.unsafe_arena_set_allocated_m_cmd(cmd);
 }
 
 void MsgBase::Recycle() {

@@ -4,13 +4,20 @@
 // check it and pass it to the main thread, where it is fired by id and recycled.
 //
 // Ownership: an envelope is held in a MsgBase::Handle and goes back to
-// MessagePool when the handle lets go. Bodies come in two kinds:
-// - shared bodies (a caller's record, or one this envelope decoded), which live on
-//   for whoever keeps a reference and are never pooled behind anybody's back;
+// MessagePool when the handle lets go. Bodies come in three kinds:
+// - a caller's record, which lives on for whoever keeps a reference;
 // - a pooled body handed over with CreateMsgBase_NoAlloc, which the envelope owns
-//   and returns to the pool when it is recycled.
+//   and returns to the pool when it is recycled;
+// - a body of the envelope's own, one per class, which a sender fills in place
+//   (CreateMsgBase_InPlace) or a received frame is decoded into. It stays with the
+//   envelope, in the pool, for the envelope's next message of that class, unless
+//   somebody keeps it (Deserialize<T>()): a kept body is never reused, the envelope
+//   makes another.
+// A listener reads the body lent by Body<T>() during its call, or keeps it with
+// Deserialize<T>().
 #include <google/protobuf/message.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -24,6 +31,10 @@
 #include "protocol/MsgHead.h"
 #include "protocol/NetMsgEnum.h"
 #include "protocol/SteamBuffer.h"
+
+namespace GameMain::Msg {
+class Command_Msg;
+}
 
 namespace Corvane {
 
@@ -87,6 +98,28 @@ class MsgBase final : public IM_Recycle {
     return msg;
   }
 
+  // An envelope with the id set, carrying a body of class T of its own, to be
+  // filled in place before the envelope is handed on: it is encoded later, like
+  // CreateMsgBase_NoAlloc's, text check included. One fetch from the pool instead
+  // of one per object. The body is cleared: every field at its default, except
+  // that a command message's command is present (and cleared), as every sent one
+  // carries one, so filling it allocates nothing. The body belongs to the envelope:
+  // the reference is valid while the caller holds the handle, and the body goes
+  // back to the pool with the envelope.
+  template <class T>
+  struct WithBody {
+    Handle msg;
+    T& body;
+  };
+  template <class T>
+  static WithBody<T> CreateMsgBase_InPlace(MsgId id) {
+    static_assert(std::is_base_of_v<Record, T>, "bodies are protocol records");
+    Handle msg = Create();
+    msg->m_head.m_msgid = id.value;
+    T& body = msg->OwnBody<T>();
+    return {std::move(msg), body};
+  }
+
   // The frame bytes of the body under the id; the envelope used goes back to the pool.
   static std::vector<uint8_t> CreateMsgBaseBytes(MsgId id, const Record& body);
 
@@ -113,28 +146,42 @@ class MsgBase final : public IM_Recycle {
   // The body as a T, decoded from the bytes after the head on first use. Every
   // caller of one envelope gets the same body; another class than the one held, or
   // a malformed body (logged), gives null. Invalid UTF-8 in a string is not
-  // malformed: it reads as U+FFFD. The result may be kept past the envelope's life.
+  // malformed: it reads as U+FFFD. The result may be kept past the envelope's life,
+  // except a pooled body's (CreateMsgBase_NoAlloc), valid while the envelope holds it.
   template <class T>
   std::shared_ptr<T> Deserialize() {
-    static_assert(std::is_base_of_v<Record, T>, "bodies are protocol records");
-    T* body = nullptr;
-    if constexpr (std::is_same_v<T, Record>) {
-      body = MsgBody();
-    } else {
-      if (!MsgBody() && !Deserialize(MessageType::Of<T>())) return nullptr;
-      Record* held = MsgBody();
-      if (typeid(*held) == typeid(T)) body = static_cast<T*>(held);  // exactly this class
-    }
+    T* body = Body<T>();
     if (!body) return nullptr;
-    // A pooled sending-side body is not shared: the pointer is valid while the
-    // envelope holds it.
-    return m_body ? std::shared_ptr<T>(m_body, body) : std::shared_ptr<T>(std::shared_ptr<T>(), body);
+    if (m_body) return std::shared_ptr<T>(m_body, body);
+    if (m_ownSlot) return std::shared_ptr<T>(m_ownSlot->body, body);
+    return std::shared_ptr<T>(std::shared_ptr<T>(), body);
+  }
+  // The same body, lent: valid while the envelope holds it, that is until the
+  // envelope is recycled, loads another frame or takes another body. For a listener
+  // that reads the body during its call; one that keeps it takes Deserialize<T>().
+  template <class T>
+  T* Body() {
+    static_assert(std::is_base_of_v<Record, T>, "bodies are protocol records");
+    Record* held = MsgBody();
+    if constexpr (std::is_same_v<T, Record>) {
+      return held;
+    } else {
+      if (!held) [[unlikely]] {
+        if (!Deserialize(MessageType::Of<T>())) return nullptr;
+        held = MsgBody();
+      }
+      return typeid(*held) == typeid(T) ? static_cast<T*>(held) : nullptr;  // exactly this class
+    }
   }
   // Decodes the body as the type when none is held yet. False for no type or a
   // malformed body (logged; no body is held, so a later call tries again).
   bool Deserialize(const MessageType& type);
 
-  Record* MsgBody() const noexcept { return m_body ? m_body.get() : m_pooledBody.get(); }
+  Record* MsgBody() const noexcept {
+    if (m_body) return m_body.get();
+    if (m_pooledBody) return m_pooledBody.get();
+    return m_ownSlot ? m_ownSlot->body.get() : nullptr;
+  }
   // The stream's position is past the head once the frame is encoded or checked.
   bool IsEncoded() const noexcept { return m_SteamBuffer.Position() != 0; }
 
@@ -155,24 +202,60 @@ class MsgBase final : public IM_Recycle {
   [[noreturn]] static void ThrowNoBody(uint32_t id);
   void Serialize(std::shared_ptr<Record> body);
   void SerializeToStream(const Record& body);
+  [[gnu::noinline]] void SerializeRepaired(const Record& body);
+  void EncodeToStream(const Record& body);
+  [[noreturn]] static void ThrowOversized(uint32_t id, std::size_t size);
   void ReleaseBody() noexcept {
-    if (m_body) [[unlikely]] ReleaseSharedBody();
-    m_bodyDecoded = false;
+    if (m_body) [[unlikely]] m_body.reset();
     m_pooledBody.reset();
+    m_ownSlot = nullptr;
   }
-  void ReleaseSharedBody() noexcept;
+
+  // The bodies of this envelope's own, one per class, for the few classes it is
+  // used for; the least recently added gives way to a further class.
+  struct OwnSlot {
+    MessageType type;
+    std::shared_ptr<Record> body;  // held by this envelope alone unless somebody kept it
+  };
+  // This envelope's body of the class, made the body it carries; it holds the
+  // values of its last use.
+  OwnSlot& TakeOwnSlot(const MessageType& type) {
+    for (OwnSlot& slot : m_ownBodies) {
+      if (slot.type == type) {
+        if (slot.body.use_count() != 1) [[unlikely]] RenewOwnSlot(slot);  // kept: not ours to reuse
+        m_ownSlot = &slot;
+        return slot;
+      }
+    }
+    return AddOwnSlot(type);
+  }
+  void RenewOwnSlot(OwnSlot& slot);
+  OwnSlot& AddOwnSlot(const MessageType& type);
+  // The same, cleared, as a T.
+  template <class T>
+  T& OwnBody() {
+    T& body = static_cast<T&>(*TakeOwnSlot(MessageType::Of<T>()).body);
+    ClearForReuse(body);
+    return body;
+  }
+  template <class T>
+  static void ClearForReuse(T& body) {
+    body.Clear();
+  }
+  static void ClearForReuse(GameMain::Msg::Command_Msg& body);
 
   SteamBuffer m_SteamBuffer;
   Corvane::MsgHead m_head;
   std::shared_ptr<Record> m_body;
   MessagePool::Handle<Record> m_pooledBody;
-  // A body this envelope decoded and nobody kept: cleared and reused for the next
-  // decode of the same class, so steady receiving does not allocate.
-  std::shared_ptr<Record> m_spare;
+  // Own bodies are reused, so steady sending and receiving do not allocate.
+  static constexpr std::size_t OwnClasses = 6;
+  OwnSlot m_ownBodies[OwnClasses];
+  std::size_t m_ownNext = 0;
+  OwnSlot* m_ownSlot = nullptr;  // the one of them this message carries, or null
   // The class of the last body encoded here that can hold no text: its records skip
   // the text check. An envelope is reused for the same few classes.
   const std::type_info* m_textFreeClass = nullptr;
-  bool m_bodyDecoded = false;
 };
 
 }  // namespace Corvane

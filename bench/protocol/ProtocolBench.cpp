@@ -1,9 +1,12 @@
 // The per-turn message cycles of a match against raw protobuf on the same records:
-// - send: fetch from the pool, wrap without encoding, encode, recycle;
-// - receive: check the frame, decode into a reused record, fire by id, recycle;
+// - send: an envelope from the pool with its own body, filled in place, encoded,
+//   recycled;
+// - receive: check the frame, decode into a reused record, fire by id to a listener
+//   that reads the lent body, recycle;
 // and the encode and decode time of a full-length replay record. The floors do
-// only what a cycle must do beyond raw protobuf (the pooled objects, the head, the
-// envelope's copy of a received frame, the firing), without the envelope's code.
+// only what a cycle of this API must do beyond raw protobuf (one envelope fetched
+// and recycled, the head, the envelope's copy of a received frame, the firing),
+// without the envelope's code.
 // Each cycle reports its heap allocations per iteration after warm-up.
 #include <benchmark/benchmark.h>
 
@@ -40,13 +43,9 @@ void RunWithAllocCount(benchmark::State& state, Cycle&& cycle) {
 }
 
 void BM_Send_CommandMsg(benchmark::State& state) {
-  MessagePool& pool = MessagePool::Instance();
   RunWithAllocCount(state, [&](int i) {
-    auto cmd = pool.Fetch<Command>();
-    FillCommand(*cmd, i);
-    auto body = pool.Fetch<Command_Msg>();
-    body->set_allocated_m_cmd(cmd.release());
-    auto msg = MsgBase::CreateMsgBase_NoAlloc(NetMsgEnum::Command_Msg, std::move(body));
+    auto [msg, body] = MsgBase::CreateMsgBase_InPlace<Command_Msg>(NetMsgEnum::Command_Msg);
+    FillCommand(*body.mutable_m_cmd(), i);
     benchmark::DoNotOptimize(msg->SerializeView().data());
   });
 }
@@ -68,11 +67,9 @@ void BM_Raw_CommandMsg(benchmark::State& state) {
 }
 
 void BM_Send_GetNextFrameReq(benchmark::State& state) {
-  MessagePool& pool = MessagePool::Instance();
   RunWithAllocCount(state, [&](int i) {
-    auto req = pool.Fetch<GetNextFrame_Req>();
-    req->set_m_curframeid(static_cast<uint32_t>(1000 + i));
-    auto msg = MsgBase::CreateMsgBase_NoAlloc(NetMsgEnum::GetNextFrame_Req, std::move(req));
+    auto [msg, req] = MsgBase::CreateMsgBase_InPlace<GetNextFrame_Req>(NetMsgEnum::GetNextFrame_Req);
+    req.set_m_curframeid(static_cast<uint32_t>(1000 + i));
     benchmark::DoNotOptimize(msg->SerializeView().data());
   });
 }
@@ -89,8 +86,9 @@ void BM_Raw_GetNextFrameReq(benchmark::State& state) {
 }
 
 // The floor of a send cycle: what it must do beyond raw protobuf whatever the
-// envelope's own code costs. The body (and its command) and the envelope are
-// fetched and recycled, and the head is written before the body.
+// envelope's own code costs. One envelope is fetched and recycled (its body is
+// filled in place: here a reused record stands for it), and the head is written
+// before the body.
 void EncodeWithHead(const google::protobuf::Message& body, uint32_t id, uint8_t* frame) {
   MsgHead head;
   head.m_msgid = id;
@@ -100,28 +98,24 @@ void EncodeWithHead(const google::protobuf::Message& body, uint32_t id, uint8_t*
 }
 
 void BM_Floor_CommandMsg(benchmark::State& state) {
-  MessagePool& pool = MessagePool::Instance();
+  Command_Msg body;
   uint8_t frame[64];
   RunWithAllocCount(state, [&](int i) {
-    auto cmd = pool.Fetch<Command>();
-    FillCommand(*cmd, i);
-    auto body = pool.Fetch<Command_Msg>();
-    body->set_allocated_m_cmd(cmd.release());
     auto msg = MsgBase::Create();
-    EncodeWithHead(*body, ToId(NetMsgEnum::Command_Msg), frame);
+    FillCommand(*body.mutable_m_cmd(), i);
+    EncodeWithHead(body, ToId(NetMsgEnum::Command_Msg), frame);
     benchmark::DoNotOptimize(frame);
     benchmark::DoNotOptimize(msg.get());
   });
 }
 
 void BM_Floor_GetNextFrameReq(benchmark::State& state) {
-  MessagePool& pool = MessagePool::Instance();
+  GetNextFrame_Req req;
   uint8_t frame[16];
   RunWithAllocCount(state, [&](int i) {
-    auto req = pool.Fetch<GetNextFrame_Req>();
-    req->set_m_curframeid(static_cast<uint32_t>(1000 + i));
     auto msg = MsgBase::Create();
-    EncodeWithHead(*req, ToId(NetMsgEnum::GetNextFrame_Req), frame);
+    req.set_m_curframeid(static_cast<uint32_t>(1000 + i));
+    EncodeWithHead(req, ToId(NetMsgEnum::GetNextFrame_Req), frame);
     benchmark::DoNotOptimize(frame);
     benchmark::DoNotOptimize(msg.get());
   });
@@ -137,7 +131,7 @@ std::vector<uint8_t> FrameAnswerFrame(int commands) {
 
 uint32_t g_lastFrame = 0;
 void OnFrameAnswer(MsgBase* msg, void*) {
-  if (auto res = msg->Deserialize<GetNextFrame_Res>()) g_lastFrame = res->m_list_frame(0).frame_id();
+  if (auto* res = msg->Body<GetNextFrame_Res>()) g_lastFrame = res->m_list_frame(0).frame_id();
 }
 
 void BM_Receive_GetNextFrameRes(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/CorvaneException.h"
+#include "framework/EventMsgPool.h"
 #include "protocol/MessageCommon.h"
 #include "protocol/Messages.h"
 #include "protocol/MsgBase.h"
@@ -338,3 +339,178 @@ TEST(MsgBase, ReceivedBadUtf8ReadsAsReplacementAndOnlyABrokenBodyIsRefused) {
 }
 
 }  // namespace
+
+// The envelope's own bodies: one fetch per message, every field cleared for the
+// next message, the body never in the record pool.
+TEST(MsgBase, InPlaceBodyIsTheEnvelopesOwnAndComesClearedForEveryMessage) {
+  MsgBase* envelope = nullptr;
+  Command_Msg* firstBody = nullptr;
+  {
+    auto [msg, body] = MsgBase::CreateMsgBase_InPlace<Command_Msg>(NetMsgEnum::Command_Msg);
+    envelope = msg.get();
+    firstBody = &body;
+    EXPECT_EQ(msg->MsgBody(), &body);
+    EXPECT_FALSE(msg->IsEncoded());  // encoded later, like a pooled body
+    Command& cmd = *body.mutable_m_cmd();
+    cmd.set_command_type(103);
+    cmd.set_command_sender(2);
+    cmd.set_f_x(1.5f);
+    EXPECT_EQ(Hex(msg->SerializeView()), "F4 01 00 00 0B 00 00 00 0A 09 08 67 10 02 1D 00 00 C0 3F");
+  }
+  auto [msg, body] = MsgBase::CreateMsgBase_InPlace<Command_Msg>(NetMsgEnum::Command_Msg);
+  ASSERT_EQ(msg.get(), envelope);  // the newest free envelope
+  EXPECT_EQ(&body, firstBody);     // and its body of that class
+  ASSERT_TRUE(body.has_m_cmd());   // a command message's command stays, cleared
+  EXPECT_TRUE(MessageCommon::Equals(body.m_cmd(), Command()));
+  body.mutable_m_cmd()->set_f_y(-3.5f);
+  Command_Msg fresh;
+  fresh.mutable_m_cmd()->set_f_y(-3.5f);
+  EXPECT_EQ(Hex(msg->SerializeView()), Hex(FrameOf(500, fresh)));
+
+  // A body somebody keeps is theirs: the envelope makes another for its next message.
+  std::shared_ptr<Command_Msg> kept = msg->Deserialize<Command_Msg>();
+  ASSERT_EQ(kept.get(), &body);
+  msg.reset();
+  auto [again, next] = MsgBase::CreateMsgBase_InPlace<Command_Msg>(NetMsgEnum::Command_Msg);
+  ASSERT_EQ(again.get(), envelope);
+  EXPECT_NE(&next, kept.get());
+  next.mutable_m_cmd()->set_f_y(1.0f);
+  EXPECT_EQ(kept->m_cmd().f_y(), -3.5f);
+}
+
+TEST(MsgBase, InPlaceBodiesNeverEnterTheRecordPoolAndDieWithTheirEnvelope) {
+  MessagePool& pool = MessagePool::Instance();
+  { auto warm = MsgBase::CreateMsgBase_InPlace<Command_Msg>(500); }
+  const int msgs = pool.GetPoolCount<Command_Msg>();
+  const int cmds = pool.GetPoolCount<Command>();
+  const int envelopes = pool.GetPoolCount<MsgBase>();
+  {
+    // More at once than the pool keeps: the envelopes it drops free their bodies.
+    std::vector<MsgBase::Handle> held;
+    for (int i = 0; i < 2 * MessagePool::DefaultCapacity; ++i) {
+      auto [msg, body] = MsgBase::CreateMsgBase_InPlace<Command_Msg>(500);
+      body.mutable_m_cmd()->set_command_type(i);
+      msg->SerializeView();
+      held.push_back(std::move(msg));
+    }
+  }
+  EXPECT_EQ(pool.GetPoolCount<Command_Msg>(), msgs);
+  EXPECT_EQ(pool.GetPoolCount<Command>(), cmds);
+  EXPECT_GE(pool.GetPoolCount<MsgBase>(), envelopes);
+  EXPECT_LE(pool.GetPoolCount<MsgBase>(), MessagePool::DefaultCapacity + 1);
+}
+
+// An envelope with its own body of class T, which must come cleared, with its
+// field 1 set to 7.
+template <class T>
+MsgBase::Handle SevenIn(uint32_t id) {
+  auto [msg, body] = MsgBase::CreateMsgBase_InPlace<T>(id);
+  EXPECT_TRUE(MessageCommon::Equals(body, T())) << T::descriptor()->name();
+  const auto* field = T::descriptor()->FindFieldByNumber(1);
+  const auto* reflection = body.GetReflection();
+  if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT64) reflection->SetInt64(&body, field, 7);
+  if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT32) reflection->SetInt32(&body, field, 7);
+  if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_UINT32) reflection->SetUInt32(&body, field, 7);
+  return std::move(msg);
+}
+
+// One envelope reused for several classes keeps a body per class; none carries
+// values over into a message of another class or of its own, also after more
+// classes than it keeps bodies for made some give way.
+TEST(MsgBase, ReusedEnvelopeGivesEachClassItsOwnClearedBody) {
+  MsgBase* envelope = nullptr;
+  { envelope = SevenIn<GetNextFrame_Req>(501).get(); }
+  struct Step {
+    MsgBase::Handle (*make)(uint32_t);
+    uint32_t id;
+    const char* frame;
+  };
+  const Step steps[] = {
+      {SevenIn<Ping_Msg>, 100, "64 00 00 00 02 00 00 00 08 07"},
+      {SevenIn<ReConnect_Msg>, 101, "65 00 00 00 02 00 00 00 08 07"},
+      {SevenIn<GetTime_Req>, 102, "66 00 00 00 02 00 00 00 08 07"},
+      {SevenIn<GetTime_Res>, 103, "67 00 00 00 02 00 00 00 08 07"},
+      {SevenIn<GameReady_Req>, 406, "96 01 00 00 02 00 00 00 08 07"},
+      {SevenIn<GameStart_Res>, 409, "99 01 00 00 02 00 00 00 08 07"},
+      {SevenIn<GameOver_Res>, 411, "9B 01 00 00 02 00 00 00 08 07"},
+      {SevenIn<GetNextFrame_Req>, 501, "F5 01 00 00 02 00 00 00 08 07"},
+      {SevenIn<Ping_Msg>, 100, "64 00 00 00 02 00 00 00 08 07"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.frame);
+    MsgBase::Handle msg = step.make(step.id);
+    ASSERT_EQ(msg.get(), envelope);
+    EXPECT_EQ(Hex(msg->SerializeView()), step.frame);
+  }
+}
+
+TEST(MsgBase, InPlaceBodiesWithTextAreRepairedAfterATextFreeClass) {
+  for (int round = 0; round < 3; ++round) {
+    { auto [plain, req] = MsgBase::CreateMsgBase_InPlace<GetNextFrame_Req>(NetMsgEnum::GetNextFrame_Req); }
+    auto [msg, player] = MsgBase::CreateMsgBase_InPlace<GamePlayerData>(1);
+    EXPECT_EQ(player.name(), "") << "round " << round;  // last round's text is gone
+    player.set_name("a\xFF");
+    const auto frame = msg->GetStreamView();
+    GamePlayerData sent;
+    ASSERT_TRUE(sent.ParseFromArray(frame.data() + MsgHead::Length,
+                                    static_cast<int>(frame.size() - MsgHead::Length)));
+    EXPECT_EQ(sent.name(), "a\xEF\xBF\xBD") << "round " << round;
+  }
+}
+
+// A listener reads the decoded body lent for its call; the envelope keeps it, so
+// the same storage holds the next frame of that class once the envelope is back.
+TEST(MsgBase, LentBodyIsTheDecodedBodyForTheCallAndTheEnvelopesAfterwards) {
+  EventMsgPool<MsgBase*, void*> listeners;
+  std::vector<uint32_t> seen;
+  const GetNextFrame_Res* lent = nullptr;
+  listeners.AddEvent(502, [&](MsgBase* msg, void*) {
+    const auto* res = msg->Body<GetNextFrame_Res>();
+    ASSERT_NE(res, nullptr);
+    EXPECT_EQ(msg->Body<Ping_Msg>(), nullptr);  // decoded as the class asked first
+    EXPECT_EQ(msg->Body<GetNextFrame_Res>(), res);  // every call, the same body
+    EXPECT_EQ(msg->MsgBody(), res);
+    seen.push_back(res->m_list_frame(0).frame_id());
+    lent = res;
+  });
+  const GetNextFrame_Res* first = nullptr;
+  for (uint32_t frameId : {7u, 8u}) {
+    GetNextFrame_Res res;
+    res.add_m_list_frame()->set_frame_id(frameId);
+    auto msg = MsgBase::Create();
+    ASSERT_TRUE(msg->CheckMsgHead(FrameOf(502, res)));
+    listeners.FireEvent(502, msg.get(), nullptr);
+    if (!first) first = lent;
+  }
+  EXPECT_EQ(seen, (std::vector<uint32_t>{7, 8}));
+  EXPECT_EQ(lent, first);  // not a body to keep: the second frame was decoded into it
+
+  auto msg = MsgBase::Create();
+  ASSERT_TRUE(msg->CheckMsgHead(Bytes("F6 01 00 00 02 00 00 00 FF FF")));
+  EXPECT_EQ(msg->Body<GetNextFrame_Res>(), nullptr);  // malformed
+}
+
+// A body kept with Deserialize is the caller's from then on: the envelope decodes
+// the next frame elsewhere and the kept one outlives the envelope (ASan checks the
+// reads below once the envelopes are gone).
+TEST(MsgBase, BodyKeptBesideALentOneOutlivesItsEnvelope) {
+  std::shared_ptr<GetNextFrame_Res> kept;
+  {
+    std::vector<MsgBase::Handle> held;
+    for (uint32_t frameId : {7u, 8u}) {
+      GetNextFrame_Res res;
+      res.add_m_list_frame()->set_frame_id(frameId);
+      auto msg = MsgBase::Create();
+      ASSERT_TRUE(msg->CheckMsgHead(FrameOf(502, res)));
+      const auto* lent = msg->Body<GetNextFrame_Res>();
+      ASSERT_NE(lent, nullptr);
+      if (!kept) kept = msg->Deserialize<GetNextFrame_Res>();
+      EXPECT_EQ(kept.get(), frameId == 7 ? lent : kept.get());
+      if (frameId == 7) msg.reset();  // back to the pool; the second frame takes it
+      else held.push_back(std::move(msg));
+    }
+    for (int i = 0; i < 2 * MessagePool::DefaultCapacity; ++i) held.push_back(MsgBase::Create());
+  }  // more envelopes than the pool keeps: some are destroyed here
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->m_list_frame(0).frame_id(), 7u);
+}

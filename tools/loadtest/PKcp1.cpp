@@ -83,7 +83,7 @@ void PKcp1::RegisterHandlers() {
     m_GamePlayer->Play();
   });
   m_Evt_MsgPool.AddEvent(ToId(NetMsgEnum::GetNextFrame_Res), [this](MsgBase* msg, void*) {
-    auto res = msg->Deserialize<Msg::GetNextFrame_Res>();
+    const auto* res = msg->Body<Msg::GetNextFrame_Res>();
     if (!res || m_GamePlayer->IsStop()) return;
     for (const auto& frame : res->m_list_frame())
       m_GamePlayer->PlayerRecoder()->PushBackFrame(std::make_unique<Frame>(frame));

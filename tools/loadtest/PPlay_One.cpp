@@ -28,9 +28,9 @@ void PPlay_One::Update(float /*seconds*/) {
 
 void PPlay_One::Ping_Msg_Send() {
   if (!m_KcpPeer) return;
-  auto ping = MessagePool::Instance().Fetch<GameMain::Msg::Ping_Msg>();
-  ping->set_time(MonotonicClock::Steady().Now().count() / 100);  // ticks of 100 ns
-  m_KcpPeer->KcpSend(MsgBase::CreateMsgBase_NoAlloc(NetMsgEnum::Ping_Msg, std::move(ping)));
+  auto [msg, ping] = MsgBase::CreateMsgBase_InPlace<GameMain::Msg::Ping_Msg>(NetMsgEnum::Ping_Msg);
+  ping.set_time(MonotonicClock::Steady().Now().count() / 100);  // ticks of 100 ns
+  m_KcpPeer->KcpSend(std::move(msg));
 }
 
 bool PPlay_One::Shut() {
