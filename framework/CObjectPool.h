@@ -38,11 +38,14 @@ class CObjectPool {
 
  public:
   // Recycles into the pool that gave the object out; a handle without a pool
-  // (released or default-made) deletes nothing it does not hold.
+  // (released or default-made) deletes nothing it does not hold. It is called
+  // with the handle's own pointer type, the class the object most likely has.
   struct Recycler {
     CObjectPool* pool = nullptr;
-    void operator()(T* obj) const {
-      if (pool) pool->Recycle(std::unique_ptr<T>(obj));
+    template <class T2>
+    [[gnu::always_inline]] void operator()(T2* obj) const {
+      static_assert(std::is_base_of_v<T, T2>, "only T and its derived classes are pooled");
+      if (pool) pool->RecycleAs(obj);
       else delete obj;
     }
   };
@@ -96,8 +99,10 @@ class CObjectPool {
   Handle<T2> Fetch() {
     static_assert(std::is_base_of_v<T, T2>, "only T and its derived classes are pooled");
     // Filed under T2's exact class, so the cast cannot fail.
-    if (T* obj = TakeLocal(typeid(T2))) [[likely]] return Handle<T2>(static_cast<T2*>(obj), Recycler{this});
-    return FetchSlow<T2>();
+    // Both paths end in the one handle made here, which can then stay in registers.
+    T* obj = TakeLocal(typeid(T2));
+    if (!obj) [[unlikely]] obj = FetchSlow<T2>();
+    return Handle<T2>(static_cast<T2*>(obj), Recycler{this});
   }
 
   // The free objects of T2 this thread can fetch: its own cache and the shared stack.
@@ -124,17 +129,10 @@ class CObjectPool {
 
   // Files the object under its own run-time class while that stack holds Capacity
   // or fewer (so up to Capacity + 1 stay); otherwise it is dropped.
-  void Recycle(std::unique_ptr<T> obj) {
-    T* raw = obj.release();
-    if (!raw) return;
-    const T& ref = *raw;
-    const std::type_info& type = typeid(ref);
-    if (KeepLocal(type, raw, Capacity)) [[likely]] return;
-    KeepOwned(type, raw, Capacity);
-  }
+  void Recycle(std::unique_ptr<T> obj) { RecycleAs(obj.release()); }
   template <class T2>
   void Recycle(Handle<T2>&& obj) {
-    Recycle(std::unique_ptr<T>(obj.release()));
+    RecycleAs(obj.release());
   }
 
   // A diagnostic hook that writes nothing; the typed form makes sure the stack of
@@ -316,6 +314,25 @@ class CObjectPool {
     return nullptr;
   }
 
+  // Recycles an object held as a T2. Most such objects are of class T2 exactly:
+  // their slot is then known without reading the object, whose class is only
+  // checked, so the look-up does not wait for the object's type to be loaded.
+  template <class T2>
+  [[gnu::always_inline]] void RecycleAs(T2* obj) {
+    if (!obj) return;
+    const T& ref = *obj;
+    if constexpr (!std::is_same_v<T2, T> && !std::is_abstract_v<T2>) {
+      if (&typeid(ref) == &typeid(T2)) [[likely]] {
+        if (KeepLocal(typeid(T2), obj, Capacity)) [[likely]] return;
+        KeepOwned(typeid(T2), obj, Capacity);
+        return;
+      }
+    }
+    const std::type_info& type = typeid(ref);
+    if (KeepLocal(type, obj, Capacity)) [[likely]] return;
+    KeepOwned(type, obj, Capacity);
+  }
+
   // The recycle fast path: true when obj went into this thread's cache, with room
   // there and within the limit; it takes no lock and calls nothing.
   [[gnu::always_inline]] bool KeepLocal(const std::type_info& type, T* obj, int32_t limit) {
@@ -397,9 +414,9 @@ class CObjectPool {
   }
 
   template <class T2>
-  [[gnu::noinline]] Handle<T2> FetchSlow() {
-    if (T* obj = TakeNewest(typeid(T2))) return Handle<T2>(static_cast<T2*>(obj), Recycler{this});
-    return Handle<T2>(new T2(), Recycler{this});
+  [[gnu::noinline]] T* FetchSlow() {
+    if (T* obj = TakeNewest(typeid(T2))) return obj;
+    return new T2();
   }
 
   // The fetch fast path: the newest object of this thread's cache when the thread

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 
@@ -49,26 +50,31 @@ std::string FileLogOutput::FileNameFor(const std::tm& local) {
 
 std::string FileLogOutput::FormatRecord(const LogData& logData, const std::string& time) {
   std::string out;
-  if (logData.Level == LogLevel::Error) {
-    out.reserve(2 * 118 + time.size() + logData.Log.size() + logData.Track.size() + 8);
+  AppendRecord(out, logData.Level, logData.Log, logData.Track, time);
+  return out;
+}
+
+void FileLogOutput::AppendRecord(std::string& out, LogLevel level, std::string_view log, std::string_view track,
+                                 const std::string& time) {
+  if (level == LogLevel::Error) {
+    out.reserve(out.size() + 2 * 118 + time.size() + log.size() + track.size() + 8);
     out += DashLine();
     out += '\n';
     out += time;
     out += '\t';
-    out += logData.Log;
+    out += log;
     out += "\n\n";
-    out += logData.Track;
+    out += track;
     out += '\n';
     out += DashLine();
     out += '\n';
   } else {
-    out.reserve(time.size() + logData.Log.size() + 2);
+    out.reserve(out.size() + time.size() + log.size() + 2);
     out += time;
     out += '\t';
-    out += logData.Log;
+    out += log;
     out += '\n';
   }
-  return out;
 }
 
 FileLogOutput::FileLogOutput(const std::filesystem::path& logFolder, std::chrono::system_clock::time_point now) {
@@ -90,20 +96,26 @@ FileLogOutput::FileLogOutput(const std::filesystem::path& logFolder, std::chrono
 FileLogOutput::~FileLogOutput() { Close(); }
 
 void FileLogOutput::Log(const LogData& logData) {
+  bool wake = false;
   {
     std::lock_guard lock(mLogLock);
     if (!mIsRunning) return;
-    mWaitingLogQueue.push_back(logData);
+    mWaitingLogQueue.Append(logData);
+    // A busy writer swaps the batch again before it sleeps, so only a sleeping one
+    // needs a signal, and one signal wakes it.
+    wake = mWriterSleeps.load(std::memory_order_relaxed);
+    if (wake) mWriterSleeps.store(false, std::memory_order_relaxed);
   }
-  mLogSignal.notify_one();
+  if (wake) mWriterSleeps.notify_one();
 }
 
 void FileLogOutput::Close() {
   {
     std::lock_guard lock(mLogLock);
     mIsRunning = false;
+    mWriterSleeps.store(false, std::memory_order_relaxed);
   }
-  mLogSignal.notify_one();
+  mWriterSleeps.notify_one();
   if (mFileLogThread.joinable()) {
     if (mFileLogThread.get_id() == std::this_thread::get_id()) {
       mFileLogThread.detach();
@@ -122,29 +134,39 @@ void FileLogOutput::WriteLog() {
   try {
     for (;;) {
       {
-        std::unique_lock lock(mLogLock);
-        mLogSignal.wait(lock, [this] { return !mWaitingLogQueue.empty() || !mIsRunning; });
-        // Closing drains what producers queued before it.
-        if (mWaitingLogQueue.empty()) return;
-        mWritingLogQueue.swap(mWaitingLogQueue);
+        std::lock_guard lock(mLogLock);
+        if (mWaitingLogQueue.Empty()) {
+          // Closing drains what producers queued before it.
+          if (!mIsRunning) return;
+          mWriterSleeps.store(true, std::memory_order_relaxed);
+        } else {
+          // The emptied batch goes back to the producers with its storage.
+          mWritingLogQueue.Swap(mWaitingLogQueue);
+        }
       }
-      while (!mWritingLogQueue.empty()) {
-        Write(mWritingLogQueue.front());
-        mWritingLogQueue.pop_front();
+      if (mWritingLogQueue.Empty()) {
+        // Returns at once when a record or Close came after the lock was left.
+        mWriterSleeps.wait(true, std::memory_order_relaxed);
+        continue;
       }
+      mWritingLogQueue.ForEach(
+          [this](LogLevel level, std::string_view log, std::string_view track) { Write(level, log, track); });
+      mWritingLogQueue.Clear();
     }
   } catch (const std::exception& e) {
     {
       std::lock_guard lock(mLogLock);
       mIsRunning = false;
-      mWaitingLogQueue.clear();
+      mWaitingLogQueue.Clear();
     }
     DebugHandler::LogError(std::string("FileLog thread Run Exception ") + e.what());
   }
 }
 
-void FileLogOutput::Write(const LogData& logData) {
-  const std::string text = FormatRecord(logData, TimeText(LocalTime(std::chrono::system_clock::now())));
+void FileLogOutput::Write(LogLevel level, std::string_view log, std::string_view track) {
+  std::string& text = mText;
+  text.clear();
+  AppendRecord(text, level, log, track, TimeText(LocalTime(std::chrono::system_clock::now())));
   if (std::fwrite(text.data(), 1, text.size(), mLogWriter) != text.size() || std::fflush(mLogWriter) != 0) {
     throw std::system_error(errno, std::generic_category(), "write " + m_FullLogPath.string());
   }

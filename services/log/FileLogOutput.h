@@ -1,23 +1,25 @@
 #pragma once
 // Writes log records to one new text file per run, on its own writer thread.
-// Producers only append to a waiting queue under the lock; the writer swaps that
-// queue with its own and writes the batch outside the lock, flushing every record,
-// so the file is complete up to the last record if the process dies.
+// Producers only copy the record into a waiting batch under a short lock, and wake
+// the writer only when it sleeps; the writer swaps that batch with its own and
+// writes it outside the lock, flushing every record, so the file is complete up to
+// the last record if the process dies.
 //
 // The file is "Q" + year, month, day, hour, minute and second, zero-padded to
 // Q20260305070809.txt, in the log folder; when that name is taken (two runs in one
 // second) a "-1", "-2", ... suffix keeps the earlier file.
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <ctime>
-#include <deque>
 #include <filesystem>
-#include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
+#include "framework/SpinLock.h"
 #include "services/log/ILogOutput.h"
+#include "services/log/LogBatch.h"
 
 namespace Corvane {
 
@@ -51,16 +53,23 @@ class FileLogOutput : public ILogOutput {
   void Close() override;
 
  private:
+  static void AppendRecord(std::string& out, LogLevel level, std::string_view log, std::string_view track,
+                           const std::string& time);
   void WriteLog();
-  void Write(const LogData& logData);
+  void Write(LogLevel level, std::string_view log, std::string_view track);
 
   std::filesystem::path m_FullLogPath;
   std::FILE* mLogWriter = nullptr;
-  std::mutex mLogLock;
-  std::condition_variable mLogSignal;
-  std::deque<LogData> mWaitingLogQueue;  // under mLogLock
-  std::deque<LogData> mWritingLogQueue;  // the writer's own
-  bool mIsRunning = false;               // under mLogLock
+  // Held only to queue a record, to swap the batches and to start or stop: a
+  // producer waiting for it spins instead of sleeping in the kernel.
+  SpinLock mLogLock;
+  LogBatch mWaitingLogQueue;  // under mLogLock
+  LogBatch mWritingLogQueue;  // the writer's own
+  std::string mText;          // the writer's, for the record being written
+  bool mIsRunning = false;    // under mLogLock
+  // Set under mLogLock by the writer when it found nothing to write, cleared under
+  // it by whoever wakes it; the writer sleeps on it while it is set.
+  std::atomic<bool> mWriterSleeps{false};
   std::thread mFileLogThread;
 };
 

@@ -15,6 +15,7 @@
 #include "services/log/GameConsole.h"
 #include "services/log/GameLog.h"
 #include "services/log/LogManager.h"
+#include "services/log/LogBatch.h"
 #include "services/log/LogManagerComponent.h"
 #include "tests/support/ProcessReset.h"
 #include "tests/support/TempFolder.h"
@@ -118,6 +119,41 @@ TEST(FileLog, CloseWritesEverythingQueuedFromSeveralThreads) {
   EXPECT_EQ(Count(text, "\n"), static_cast<size_t>(kThreads * kEach));
   EXPECT_EQ(Count(text, "\tp2-399\n"), 1u);
   EXPECT_EQ(Count(text, "after close"), 0u);
+}
+
+// Records of every size, from empty to longer than a batch's chunk, come back whole
+// and in order, also from a batch emptied and handed back.
+TEST(LogBatch, GivesBackEveryRecordInOrderAcrossChunks) {
+  std::vector<LogData> records;
+  for (int i = 0; i < 3000; ++i) {
+    records.push_back({"record " + std::to_string(i), std::string(static_cast<size_t>(i % 40), 't'),
+                       static_cast<LogLevel>(i % 5)});
+  }
+  records.push_back({std::string(200000, 'x'), "huge", LogLevel::Error});
+  records.push_back({"", "", LogLevel::Info});
+  records.push_back({"after the huge one", "", LogLevel::Warning});
+
+  LogBatch batch, handedBack;
+  EXPECT_TRUE(batch.Empty());
+  for (int round = 0; round < 2; ++round) {
+    for (const LogData& record : records) batch.Append(record);
+    EXPECT_FALSE(batch.Empty());
+    handedBack.Swap(batch);
+    EXPECT_TRUE(batch.Empty());
+    std::vector<LogData> read;
+    handedBack.ForEach([&](LogLevel level, std::string_view log, std::string_view track) {
+      read.push_back({std::string(log), std::string(track), level});
+    });
+    ASSERT_EQ(read.size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(read[i].Log, records[i].Log) << i;
+      EXPECT_EQ(read[i].Track, records[i].Track) << i;
+      EXPECT_EQ(read[i].Level, records[i].Level) << i;
+    }
+    handedBack.Clear();
+    EXPECT_TRUE(handedBack.Empty());
+    handedBack.Swap(batch);
+  }
 }
 
 TEST(FileLog, DefaultFolderIsThePersistentFolderWithoutSharedStorage) {
