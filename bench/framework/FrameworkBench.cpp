@@ -2,7 +2,7 @@
 // against direct calls (and against calling the same delegates in a loop), pooled fetch and recycle against new and delete, a node
 // tree update against a vector of the same virtual calls, and the heap allocations
 // each steady state makes ("allocs" per iteration). The ratios are printed at the
-// end, from this one run.
+// end, from this one run: of medians of repetitions for the event firing.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/common/AllocCounter.h"
+#include "bench/common/MedianRatios.h"
 #include "framework/CNodeBehaviour.h"
 #include "framework/CObjectPool.h"
 #include "framework/EventMsgPool.h"
@@ -55,7 +56,7 @@ void BM_EventMsgPool_Fire(benchmark::State& state) {
   }
   SetAllocs(state, before);
 }
-BENCHMARK(BM_EventMsgPool_Fire)->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(BM_EventMsgPool_Fire)->Arg(1)->Arg(4)->Arg(16)->Apply(BenchRatios::Repeated);
 
 void BM_DirectCalls(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -70,7 +71,7 @@ void BM_DirectCalls(benchmark::State& state) {
   }
   SetAllocs(state, before);
 }
-BENCHMARK(BM_DirectCalls)->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(BM_DirectCalls)->Arg(1)->Arg(4)->Arg(16)->Apply(BenchRatios::Repeated);
 
 // The same listeners called through their delegates, without the pool.
 void BM_DelegateLoop(benchmark::State& state) {
@@ -84,7 +85,7 @@ void BM_DelegateLoop(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_DelegateLoop)->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(BM_DelegateLoop)->Arg(1)->Arg(4)->Arg(16)->Apply(BenchRatios::Repeated);
 
 // ---- Pooled objects -------------------------------------------------------------
 
@@ -177,62 +178,43 @@ BENCHMARK(BM_VectorOfVirtualCalls1000);
 
 // ---- Ratios -----------------------------------------------------------------------
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration) {
-        times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        if (r.counters.count("allocs")) allocs[r.benchmark_name()] = r.counters.at("allocs");
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-  std::map<std::string, double> allocs;
-};
-
-void PrintRatio(const RatioReporter& rep, const char* label, const std::string& a, const std::string& b) {
-  auto ia = rep.times.find(a), ib = rep.times.find(b);
-  if (ia == rep.times.end() || ib == rep.times.end()) return;
-  std::printf("  %-58s %6.2fx\n", label, ia->second / ib->second);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  BenchRatios::InitializeInterleaved(&argc, argv);
+  BenchRatios::Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nRatios of this run:\n");
   for (const char* n : {"1", "4", "16"}) {
     const std::string label = std::string("EventMsgPool fire / direct calls, ") + n + " listeners";
-    PrintRatio(reporter, label.c_str(), std::string("BM_EventMsgPool_Fire/") + n,
+    reporter.PrintRatio(label.c_str(), std::string("BM_EventMsgPool_Fire/") + n,
                std::string("BM_DirectCalls/") + n);
   }
   for (const char* n : {"1", "4", "16"}) {
     const std::string label = std::string("EventMsgPool fire / loop over its delegates, ") + n + " listeners";
-    PrintRatio(reporter, label.c_str(), std::string("BM_EventMsgPool_Fire/") + n,
+    reporter.PrintRatio(label.c_str(), std::string("BM_EventMsgPool_Fire/") + n,
                std::string("BM_DelegateLoop/") + n);
   }
   // The floor of any dispatch through type-erased delegates: the same listeners
   // called through their delegates in a plain loop, against direct calls.
   for (const char* n : {"1", "4", "16"}) {
     const std::string label = std::string("loop over the delegates / direct calls, ") + n + " listeners";
-    PrintRatio(reporter, label.c_str(), std::string("BM_DelegateLoop/") + n, std::string("BM_DirectCalls/") + n);
+    reporter.PrintRatio(label.c_str(), std::string("BM_DelegateLoop/") + n, std::string("BM_DirectCalls/") + n);
   }
   for (const char* type : {"Envelope", "Plain"}) {
     for (const char* threads : {"1", "3", "8"}) {
       const std::string label = std::string("new+delete / pool fetch+recycle, ") + type + ", " + threads + " thread(s)";
-      PrintRatio(reporter, label.c_str(),
+      reporter.PrintRatio(label.c_str(),
                  std::string("BM_NewDelete<") + type + ">/real_time/threads:" + threads,
                  std::string("BM_CObjectPool_FetchRecycle<") + type + ">/real_time/threads:" + threads);
     }
   }
-  PrintRatio(reporter, "1000-node tree update / vector of virtual calls", "BM_NodeTree_Update1000",
+  reporter.PrintRatio("1000-node tree update / vector of virtual calls", "BM_NodeTree_Update1000",
              "BM_VectorOfVirtualCalls1000");
   std::printf("\nHeap allocations per iteration in steady state:\n");
-  for (const auto& [name, count] : reporter.allocs) std::printf("  %-58s %g\n", name.c_str(), count);
+  for (const auto& [name, counters] : reporter.counters)
+    if (const auto it = counters.find("allocs"); it != counters.end())
+      std::printf("  %-58s %g\n", name.c_str(), it->second);
   benchmark::Shutdown();
   return 0;
 }

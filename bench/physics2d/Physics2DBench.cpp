@@ -1,13 +1,17 @@
 // RaycastAll and CircleCastAll (the games' zero-direction overlap) over 16, 64, 256 and
 // 1,024 colliders, against Box2D 2.4 on the same scene: static circles, boxes and hexagons
 // spread over a 40 x 24 field, 5-entry result buffers, the nearest hits kept.
+// The ratios of the medians of repeated runs are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "bench/common/AllocCounter.h"
+#include "bench/common/MedianRatios.h"
 #include "platform/physics2d/PhysicsScene2D.h"
 
 #if HAVE_BOX2D
@@ -122,8 +126,8 @@ void Ours_CircleCastAll(benchmark::State& state) {
   });
 }
 
-BENCHMARK(Ours_RaycastAll)->Arg(16)->Arg(64)->Arg(256)->Arg(1024);
-BENCHMARK(Ours_CircleCastAll)->Arg(16)->Arg(64)->Arg(256)->Arg(1024);
+BENCHMARK(Ours_RaycastAll)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Apply(BenchRatios::Repeated);
+BENCHMARK(Ours_CircleCastAll)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Apply(BenchRatios::Repeated);
 
 #if HAVE_BOX2D
 
@@ -219,11 +223,27 @@ void Box2D_CircleOverlap(benchmark::State& state) {
   });
 }
 
-BENCHMARK(Box2D_RaycastAll)->Arg(16)->Arg(64)->Arg(256)->Arg(1024);
-BENCHMARK(Box2D_CircleOverlap)->Arg(16)->Arg(64)->Arg(256)->Arg(1024);
+BENCHMARK(Box2D_RaycastAll)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Apply(BenchRatios::Repeated);
+BENCHMARK(Box2D_CircleOverlap)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Apply(BenchRatios::Repeated);
 
 #endif
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  BenchRatios::InitializeInterleaved(&argc, argv);
+  BenchRatios::Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nRatios of this run (medians):\n");
+  for (const char* n : {"16", "64", "256", "1024"}) {
+    reporter.PrintRatio(std::string("RaycastAll / Box2D ray cast, ") + n + " colliders",
+                        std::string("Ours_RaycastAll/") + n, std::string("Box2D_RaycastAll/") + n);
+    reporter.PrintRatio(std::string("CircleCastAll / Box2D circle overlap, ") + n + " colliders",
+                        std::string("Ours_CircleCastAll/") + n, std::string("Box2D_CircleOverlap/") + n);
+  }
+  for (const char* q : {"Ours_RaycastAll", "Ours_CircleCastAll", "Box2D_RaycastAll", "Box2D_CircleOverlap"})
+    reporter.PrintRatio(std::string("growth 16 -> 1024 colliders, ") + q, std::string(q) + "/1024",
+                        std::string(q) + "/16");
+  benchmark::Shutdown();
+  return 0;
+}

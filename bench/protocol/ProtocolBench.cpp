@@ -11,9 +11,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "bench/common/AllocCounter.h"
+#include "bench/common/MedianRatios.h"
 #include "framework/EventMsgPool.h"
 #include "protocol/Messages.h"
 #include "protocol/MsgBase.h"
@@ -225,16 +228,35 @@ void BM_ReplayData_Decode(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Pool_FetchRecycle);
-BENCHMARK(BM_Send_CommandMsg);
-BENCHMARK(BM_Raw_CommandMsg);
-BENCHMARK(BM_Floor_CommandMsg);
-BENCHMARK(BM_Send_GetNextFrameReq);
-BENCHMARK(BM_Raw_GetNextFrameReq);
-BENCHMARK(BM_Floor_GetNextFrameReq);
-BENCHMARK(BM_Receive_GetNextFrameRes)->Arg(1)->Arg(4);
-BENCHMARK(BM_Raw_GetNextFrameRes)->Arg(1)->Arg(4);
-BENCHMARK(BM_Floor_GetNextFrameRes)->Arg(1)->Arg(4);
+BENCHMARK(BM_Send_CommandMsg)->Apply(BenchRatios::Repeated);
+BENCHMARK(BM_Raw_CommandMsg)->Apply(BenchRatios::Repeated);
+BENCHMARK(BM_Floor_CommandMsg)->Apply(BenchRatios::Repeated);
+BENCHMARK(BM_Send_GetNextFrameReq)->Apply(BenchRatios::Repeated);
+BENCHMARK(BM_Raw_GetNextFrameReq)->Apply(BenchRatios::Repeated);
+BENCHMARK(BM_Floor_GetNextFrameReq)->Apply(BenchRatios::Repeated);
+BENCHMARK(BM_Receive_GetNextFrameRes)->Arg(1)->Arg(4)->Apply(BenchRatios::Repeated);
+BENCHMARK(BM_Raw_GetNextFrameRes)->Arg(1)->Arg(4)->Apply(BenchRatios::Repeated);
+BENCHMARK(BM_Floor_GetNextFrameRes)->Arg(1)->Arg(4)->Apply(BenchRatios::Repeated);
 BENCHMARK(BM_ReplayData_Encode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayData_Decode)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  BenchRatios::InitializeInterleaved(&argc, argv);
+  BenchRatios::Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nRatios of this run (medians):\n");
+  for (const char* cycle : {"CommandMsg", "GetNextFrameReq"}) {
+    const std::string send = std::string("BM_Send_") + cycle, raw = std::string("BM_Raw_") + cycle;
+    reporter.PrintRatio(std::string("send ") + cycle + " / raw protobuf", send, raw);
+    reporter.PrintRatio(std::string("floor of send ") + cycle + " / raw protobuf", std::string("BM_Floor_") + cycle, raw);
+  }
+  for (const char* n : {"1", "4"}) {
+    const std::string raw = std::string("BM_Raw_GetNextFrameRes/") + n;
+    reporter.PrintRatio(std::string("receive GetNextFrame_Res, ") + n + " command(s) / raw protobuf",
+                        std::string("BM_Receive_GetNextFrameRes/") + n, raw);
+    reporter.PrintRatio(std::string("floor of receive, ") + n + " command(s) / raw protobuf",
+                        std::string("BM_Floor_GetNextFrameRes/") + n, raw);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
