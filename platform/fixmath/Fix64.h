@@ -92,20 +92,23 @@ constexpr std::int64_t Mul(std::int64_t a, std::int64_t b) {
   const std::uint64_t lo = static_cast<std::uint64_t>(p);
   // (p + 2^31) >> 32 is p >> 32 plus bit 31 of p, so the rounding half needs no
   // carry through the 128-bit product. Bits 32..95 are put together by hand (the
-  // double shift a compiler would make of p >> 32 is slow on some processors), and
-  // the low word with its rounding bit, ready before the high word, is summed first:
-  // a chain of products then waits for one shift and one add after the multiply.
-  std::uint64_t low = (lo >> 32) + ((lo >> 31) & 1);
+  // double shift a compiler would make of p >> 32 is slow on some processors). The
+  // low word's share, bits 32..63 plus bit 31, is (lo >> 31) - (lo >> 32): two
+  // shifts side by side and one subtraction, ready as soon as the high word is
+  // shifted, so a chain of products waits for one shift and one add after the
+  // multiply.
+  std::uint64_t low = (lo >> 31) - (lo >> 32);
 #if defined(__GNUC__)
   // Keeps the compiler from adding the high word to the rounding bit first.
   if (!std::is_constant_evaluated()) asm("" : "+r"(low));
 #endif
   const std::int64_t r = static_cast<std::int64_t>((static_cast<std::uint64_t>(hi) << 32) + low);
-  // Out of range: p >> 32 needs more than 64 bits (the high word is no sign-extended
-  // 32-bit value), or the rounding carries a positive result past the largest value.
-  // A branch, not a select, so a chain of products does not wait on the check.
-  if (hi != static_cast<std::int32_t>(hi) || (r < 0 && hi >= 0)) [[unlikely]]
-    return hi < 0 ? kRawMin : kRawMax;
+  // The exact result is hi 2^32 + low with low at most 2^32. In range, r is that
+  // value, so r >> 32 is hi or, when low is 2^32, hi + 1. Out of range, r is off by
+  // a non-zero multiple of 2^64 smaller than 2^96, which moves r >> 32 by a
+  // multiple of 2^32 that no 64-bit difference of 0 or 1 can absorb. A branch, not
+  // a select, so a chain of products does not wait on the check.
+  if (static_cast<std::uint64_t>((r >> 32) - hi) > 1) [[unlikely]] return hi < 0 ? kRawMin : kRawMax;
   return r;
 }
 

@@ -83,6 +83,29 @@ TEST(Fix64WidePath, MulAndDivMatchPortableOnEdges) {
   }
 }
 
+// Products whose rounding half carries them onto or past an end of the range: a
+// product of 2^95 - 2^31 rounds to 2^63, one past the largest value.
+TEST(Fix64WidePath, MulRoundsOntoTheRangeEnds) {
+  struct Case {
+    std::int64_t a, b, expected;
+  };
+  const Case cases[] = {
+      {4294967297, 9223372034707292160, kMax},       // 2^95 - 2^31: saturates
+      {4294967299, 9223372030412324868, kMax},       // 2^95 - 2^31 + 12: saturates
+      {-4294967297, 9223372034707292160, kMin + 1},  // -(2^95 - 2^31): in range
+      {4294967297, -9223372034707292160, kMin + 1},
+      {-4294967297, -9223372034707292160, kMax},
+      {kMin, std::int64_t{1} << 32, kMin},  // -2^95 exactly: the smallest value
+      {-1, 1, 0},                           // -2^-64 rounds up to 0
+      {-1, std::int64_t{1} << 31, 0},       // -2^-33: the half rounds up
+      {-1, (std::int64_t{1} << 31) + 1, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(wide::Mul(c.a, c.b), c.expected) << c.a << " * " << c.b;
+    EXPECT_EQ(portable::Mul(c.a, c.b), c.expected) << c.a << " * " << c.b;
+  }
+}
+
 TEST(Fix64WidePath, MulAndDivMatchPortableOnRandomOperands) {
   Lcg g{7};
   for (int i = 0; i < kRandomCases; ++i) {
