@@ -1,12 +1,15 @@
 // Q32.32 operations against double arithmetic, libm and libfixmath's Q16.16, over the
 // same inputs. "Throughput" runs independent operations over an array; "Chain" feeds
-// each result into the next operation, so it measures latency.
+// each result into the next operation, so it measures latency. The chains of the
+// products and roots are repeated and their ratios printed from the medians.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
+#include "bench/common/MedianRatios.h"
 #include "platform/fixmath/Fix64.h"
 
 #if HAVE_LIBFIXMATH
@@ -114,16 +117,20 @@ void MulChain_Fix64(benchmark::State& s) {
   Chain(s, Fix64(1), ToFix(NearOne()), [](Fix64 x, Fix64 y) { return x * y; });
 }
 #if FIXMATH_HAS_WIDE_INT
-// The floor of any Q32.32 product on this machine: the high word of the 128-bit
-// product put together with the low one, without rounding or saturation.
+// The floor of any Q32.32 product on this machine: bits 32..95 of the 128-bit
+// product, without rounding or saturation, put together by two shifts and an add
+// (the double shift a compiler makes of p >> 32 is slower here).
 void MulChain_Truncated(benchmark::State& s) {
   std::vector<std::int64_t> raw;
   for (Fix64 v : ToFix(NearOne())) raw.push_back(v.Raw());
   Chain(s, std::int64_t{1} << 32, raw, [](std::int64_t x, std::int64_t y) {
-    return static_cast<std::int64_t>((static_cast<__int128>(x) * y) >> 32);
+    const __int128 p = static_cast<__int128>(x) * y;
+    std::uint64_t low = static_cast<std::uint64_t>(p) >> 32;
+    asm("" : "+r"(low));
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(p >> 64) << 32) + low);
   });
 }
-BENCHMARK(MulChain_Truncated);
+BENCHMARK(MulChain_Truncated)->Apply(BenchRatios::Repeated);
 #endif
 void DivChain_Double(benchmark::State& s) { Chain(s, 1.0, NearOne(), [](double x, double y) { return x / y; }); }
 void DivChain_Fix64(benchmark::State& s) {
@@ -150,12 +157,12 @@ BENCHMARK(Sqrt_Libm);
 BENCHMARK(Sqrt_Fix64);
 BENCHMARK(Sin_Libm);
 BENCHMARK(Sin_Fix64);
-BENCHMARK(MulChain_Double);
-BENCHMARK(MulChain_Fix64);
+BENCHMARK(MulChain_Double)->Apply(BenchRatios::Repeated);
+BENCHMARK(MulChain_Fix64)->Apply(BenchRatios::Repeated);
 BENCHMARK(DivChain_Double);
 BENCHMARK(DivChain_Fix64);
-BENCHMARK(SqrtChain_Libm);
-BENCHMARK(SqrtChain_Fix64);
+BENCHMARK(SqrtChain_Libm)->Apply(BenchRatios::Repeated);
+BENCHMARK(SqrtChain_Fix64)->Apply(BenchRatios::Repeated);
 BENCHMARK(SinChain_Libm);
 BENCHMARK(SinChain_Fix64);
 
@@ -174,4 +181,15 @@ BENCHMARK(MulChain_Fix16);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  BenchRatios::InitializeInterleaved(&argc, argv);
+  BenchRatios::Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nRatios of this run (medians):\n");
+  reporter.PrintRatio("chained Q32.32 product / double product", "MulChain_Fix64", "MulChain_Double");
+  reporter.PrintRatio("chained bare 128-bit product's bits 32..95 / double product", "MulChain_Truncated",
+                      "MulChain_Double");
+  reporter.PrintRatio("chained Q32.32 root / libm", "SqrtChain_Fix64", "SqrtChain_Libm");
+  benchmark::Shutdown();
+  return 0;
+}
