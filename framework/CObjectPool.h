@@ -97,12 +97,17 @@ class CObjectPool {
 
   template <class T2>
   Handle<T2> Fetch() {
+    return Handle<T2>(Take<T2>(), Recycler{this});
+  }
+  // The same, owned by the caller, for an owner that recycles it itself (its own
+  // handle type, or RecycleAs).
+  template <class T2>
+  [[gnu::always_inline]] T2* Take() {
     static_assert(std::is_base_of_v<T, T2>, "only T and its derived classes are pooled");
     // Filed under T2's exact class, so the cast cannot fail.
-    // Both paths end in the one handle made here, which can then stay in registers.
     T* obj = TakeLocal(typeid(T2));
     if (!obj) [[unlikely]] obj = FetchSlow<T2>();
-    return Handle<T2>(static_cast<T2*>(obj), Recycler{this});
+    return static_cast<T2*>(obj);
   }
 
   // The free objects of T2 this thread can fetch: its own cache and the shared stack.
@@ -133,6 +138,20 @@ class CObjectPool {
   template <class T2>
   void Recycle(Handle<T2>&& obj) {
     RecycleAs(obj.release());
+  }
+  // The same for an object held as a T2 by raw ownership; for a final T2 its class
+  // is known without reading the object.
+  template <class T2>
+  [[gnu::always_inline]] void RecycleAs(T2* obj) {
+    static_assert(std::is_base_of_v<T, T2>, "only T and its derived classes are pooled");
+    if (!obj) return;
+    if constexpr (std::is_final_v<T2>) {
+      if (KeepLocal(typeid(T2), obj, Capacity)) [[likely]] return;
+      KeepOwned(typeid(T2), obj, Capacity);
+      return;
+    } else {
+      RecycleAsHeld(obj);
+    }
   }
 
   // A diagnostic hook that writes nothing; the typed form makes sure the stack of
@@ -318,8 +337,7 @@ class CObjectPool {
   // their slot is then known without reading the object, whose class is only
   // checked, so the look-up does not wait for the object's type to be loaded.
   template <class T2>
-  [[gnu::always_inline]] void RecycleAs(T2* obj) {
-    if (!obj) return;
+  [[gnu::always_inline]] void RecycleAsHeld(T2* obj) {
     const T& ref = *obj;
     if constexpr (!std::is_same_v<T2, T> && !std::is_abstract_v<T2>) {
       if (&typeid(ref) == &typeid(T2)) [[likely]] {

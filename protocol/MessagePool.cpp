@@ -8,6 +8,14 @@ namespace Corvane {
 
 MessagePool::MessagePool(int32_t capacity) : m_Records(capacity), m_Objects(capacity) {}
 
+MessagePool& MessagePool::MakeInstance() {
+  // Made once, whichever thread asks first; the published pointer spares later
+  // calls the guard.
+  static MessagePool* const pool = new MessagePool(DefaultCapacity);
+  s_Instance.store(pool, std::memory_order_release);
+  return *pool;
+}
+
 namespace {
 
 // Whether the record is a command message. Class identities compare by name when

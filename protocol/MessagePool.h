@@ -13,6 +13,7 @@
 // recycles its Command first).
 #include <google/protobuf/message.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -31,16 +32,24 @@ class MessagePool {
     MessagePool* pool = nullptr;
     void operator()(IM_Recycle* obj) const { obj->Recycle(); }
     void operator()(Record* record) const { pool->Recycle(record); }
+    // A final class's own Recycle is known without the virtual call, so it can be
+    // inlined where the handle lets go.
+    template <class T>
+      requires std::is_final_v<T> && std::is_base_of_v<IM_Recycle, T>
+    void operator()(T* obj) const {
+      obj->T::Recycle();
+    }
   };
   template <class T>
   using Handle = std::unique_ptr<T, Recycler>;
 
   // The shared pool, made on first use and kept to the end of the process (it is
   // never destroyed, so handles held by other statics stay valid, even while other
-  // threads recycle into it as the process ends). Inline: every cycle asks for it.
+  // threads recycle into it as the process ends). Inline: every cycle asks for it,
+  // and once it is made that costs one load.
   static MessagePool& Instance() {
-    static MessagePool* const pool = new MessagePool(DefaultCapacity);
-    return *pool;
+    if (MessagePool* pool = s_Instance.load(std::memory_order_acquire)) [[likely]] return *pool;
+    return MakeInstance();
   }
 
   explicit MessagePool(int32_t capacity);
@@ -52,7 +61,13 @@ class MessagePool {
   // The newest free T, or a new one; the object keeps the values of its last use.
   template <class T>
   Handle<T> Fetch() {
-    return Handle<T>(Side<T>().template Fetch<T>().release(), Recycler{this});
+    return Handle<T>(Take<T>(), Recycler{this});
+  }
+
+  // The same, owned by the caller, for an owner that recycles it itself.
+  template <class T>
+  [[gnu::always_inline]] T* Take() {
+    return Side<T>().template Take<T>();
   }
 
   template <class T>
@@ -71,6 +86,13 @@ class MessagePool {
     if (obj) m_Objects.Recycle(std::unique_ptr<IM_Recycle>(obj));
   }
   void Recycle(Record* record);
+  // The same for one of our own objects of exactly class T, filed without asking
+  // for its run-time class (a final class's Recycle uses it).
+  template <class T>
+    requires std::is_final_v<T> && std::is_base_of_v<IM_Recycle, T>
+  void RecycleAs(T* obj) {
+    m_Objects.RecycleAs(obj);
+  }
   template <class T>
   void Recycle(Handle<T>&& handle) {
     handle.reset();
@@ -94,6 +116,9 @@ class MessagePool {
       return m_Objects;
     }
   }
+
+  [[gnu::noinline]] static MessagePool& MakeInstance();
+  static inline std::atomic<MessagePool*> s_Instance{nullptr};
 
   CObjectPool<Record> m_Records;
   CObjectPool<IM_Recycle> m_Objects;

@@ -13,12 +13,6 @@ MsgBase::MsgBase() : m_SteamBuffer(SteamBuffer::DefaultCapacity) {}
 
 MsgBase::~MsgBase() = default;
 
-MsgBase::Handle MsgBase::Create() {
-  Handle msg = MessagePool::Instance().Fetch<MsgBase>();
-  msg->m_SteamBuffer.ResetStream();
-  return msg;
-}
-
 void MsgBase::ThrowNoBody(uint32_t id) {
   throw CorvaneException("Message " + std::to_string(id) + " has no body.");
 }
@@ -51,10 +45,8 @@ std::vector<uint8_t> MsgBase::Serialize() {
   return {frame.begin(), frame.end()};
 }
 
-std::span<const uint8_t> MsgBase::SerializeView() {
-  if (!IsEncoded())
-    if (const Record* body = MsgBody()) SerializeToStream(*body);
-  return m_SteamBuffer.Bytes();
+void MsgBase::EncodeHeld() {
+  if (const Record* body = MsgBody()) SerializeToStream(*body);
 }
 
 std::vector<uint8_t> MsgBase::GetStream() {
@@ -90,7 +82,7 @@ void MsgBase::SerializeRepaired(const Record& body) {
   EncodeToStream(*repaired);
 }
 
-void MsgBase::EncodeToStream(const Record& body) {
+inline void MsgBase::EncodeToStream(const Record& body) {
   // The size is known before anything is written, so head and body go into the one
   // stream in a single pass.
   const std::size_t size = body.ByteSizeLong();
@@ -129,21 +121,30 @@ bool MsgBase::Deserialize(const MessageType& type) {
   const auto frame = m_SteamBuffer.Bytes();
   const auto payload = frame.size() > MsgHead::Length ? frame.subspan(MsgHead::Length)
                                                       : std::span<const uint8_t>();
-  if (!MessageCommon::ParseReceived(body, payload)) {
-    DebugHandler::LogWarning("Dropped a malformed body of message " +
-                             std::to_string(m_head.m_msgid) + " (" + type.Name() + ", " +
-                             std::to_string(payload.size()) + " bytes).");
-    body.Clear();
-    m_ownSlot = nullptr;
+  if (!MessageCommon::ParseReceived(body, payload)) [[unlikely]] {
+    DropMalformed(type, payload.size());
     return false;
   }
   return true;
+}
+
+void MsgBase::DropMalformed(const MessageType& type, std::size_t size) {
+  DebugHandler::LogWarning("Dropped a malformed body of message " + std::to_string(m_head.m_msgid) +
+                           " (" + type.Name() + ", " + std::to_string(size) + " bytes).");
+  m_ownSlot->body->Clear();
+  m_ownSlot = nullptr;
+}
+
+void MsgBase::ReleaseHeldBody() noexcept {
+  m_body.reset();
+  m_pooledBody.reset();
 }
 
 void MsgBase::RenewOwnSlot(OwnSlot& slot) { slot.body = std::shared_ptr<Record>(slot.type.New()); }
 
 MsgBase::OwnSlot& MsgBase::AddOwnSlot(const MessageType& type) {
   OwnSlot& slot = m_ownBodies[m_ownNext];
+  m_ownLast = m_ownNext;
   m_ownNext = (m_ownNext + 1) % OwnClasses;
   slot.type = type;
   RenewOwnSlot(slot);
@@ -159,11 +160,6 @@ void MsgBase::ClearForReuse(GameMain::Msg::Command_Msg& body) {
   if (cmd) cmd->Clear();
   else cmd = new GameMain::Msg::Command();
   body.unsafe_arena_set_allocated_m_cmd(cmd);
-}
-
-void MsgBase::Recycle() {
-  ReleaseBody();
-  MessagePool::Instance().Recycle(static_cast<IM_Recycle*>(this));
 }
 
 }  // namespace Corvane

@@ -57,7 +57,14 @@ class MsgBase final : public IM_Recycle {
 
   // An envelope from the pool with an empty stream and no body. The head keeps the
   // id and length of its last use until they are set again.
-  static Handle Create();
+  // Inline: every cycle makes one, and from the pool's thread cache that is a few
+  // loads and stores.
+  [[gnu::always_inline]] static Handle Create() {
+    MessagePool& pool = MessagePool::Instance();
+    MsgBase* msg = pool.Take<MsgBase>();
+    msg->m_SteamBuffer.ResetStream();
+    return Handle(msg, MessagePool::Recycler{&pool});
+  }
 
   // Sets the id and encodes the frame at once on the caller's thread; the envelope
   // keeps a reference to the body. A null body is refused (CorvaneException).
@@ -129,7 +136,10 @@ class MsgBase final : public IM_Recycle {
   // Encodes the held body when nothing is encoded yet; returns a copy of the frame.
   std::vector<uint8_t> Serialize();
   // The same without copying: the frame stays valid until the envelope changes.
-  std::span<const uint8_t> SerializeView();
+  std::span<const uint8_t> SerializeView() {
+    if (!IsEncoded()) [[likely]] EncodeHeld();
+    return m_SteamBuffer.Bytes();
+  }
 
   // The whole frame from position 0; a held body not yet encoded is encoded first
   // rather than sent as an empty frame. The position goes back to 0, so a later
@@ -170,6 +180,9 @@ class MsgBase final : public IM_Recycle {
         if (!Deserialize(MessageType::Of<T>())) return nullptr;
         held = MsgBody();
       }
+      // An own body is of its slot's class, known without asking the record.
+      if (m_ownSlot && held == m_ownSlot->body.get()) [[likely]]
+        return m_ownSlot->type == MessageType::Of<T>() ? static_cast<T*>(held) : nullptr;
       return typeid(*held) == typeid(T) ? static_cast<T*>(held) : nullptr;  // exactly this class
     }
   }
@@ -193,7 +206,10 @@ class MsgBase final : public IM_Recycle {
   // Drops the body reference (returning a pooled body to the pool) and returns the
   // envelope to MessagePool. Only for an envelope held by raw ownership; a Handle
   // does this itself.
-  void Recycle() override;
+  [[gnu::always_inline]] void Recycle() override {
+    ReleaseBody();
+    MessagePool::Instance().RecycleAs(this);
+  }
 
  private:
   static void RequireBody(uint32_t id, const Record* body) {
@@ -202,14 +218,19 @@ class MsgBase final : public IM_Recycle {
   [[noreturn]] static void ThrowNoBody(uint32_t id);
   void Serialize(std::shared_ptr<Record> body);
   void SerializeToStream(const Record& body);
+  // Encodes the held body, if any, into the empty stream.
+  void EncodeHeld();
   [[gnu::noinline]] void SerializeRepaired(const Record& body);
-  void EncodeToStream(const Record& body);
+  [[gnu::always_inline]] void EncodeToStream(const Record& body);
   [[noreturn]] static void ThrowOversized(uint32_t id, std::size_t size);
+  // Logs and clears a body that did not parse; the envelope then holds none.
+  [[gnu::noinline, gnu::cold]] void DropMalformed(const MessageType& type, std::size_t size);
+  // Small, as every recycle inlines it: the rarer bodies are let go out of line.
   void ReleaseBody() noexcept {
-    if (m_body) [[unlikely]] m_body.reset();
-    m_pooledBody.reset();
+    if (m_body || m_pooledBody) [[unlikely]] ReleaseHeldBody();
     m_ownSlot = nullptr;
   }
+  [[gnu::noinline]] void ReleaseHeldBody() noexcept;
 
   // The bodies of this envelope's own, one per class, for the few classes it is
   // used for; the least recently added gives way to a further class.
@@ -220,14 +241,24 @@ class MsgBase final : public IM_Recycle {
   // This envelope's body of the class, made the body it carries; it holds the
   // values of its last use.
   OwnSlot& TakeOwnSlot(const MessageType& type) {
+    // Most envelopes carry one class again and again: the last one is tried first.
+    OwnSlot* found = &m_ownBodies[m_ownLast];
+    if (found->type != type) [[unlikely]] {
+      found = FindOwnSlot(type);
+      if (!found) return AddOwnSlot(type);
+    }
+    if (found->body.use_count() != 1) [[unlikely]] RenewOwnSlot(*found);  // kept: not ours to reuse
+    m_ownSlot = found;
+    return *found;
+  }
+  OwnSlot* FindOwnSlot(const MessageType& type) noexcept {
     for (OwnSlot& slot : m_ownBodies) {
       if (slot.type == type) {
-        if (slot.body.use_count() != 1) [[unlikely]] RenewOwnSlot(slot);  // kept: not ours to reuse
-        m_ownSlot = &slot;
-        return slot;
+        m_ownLast = static_cast<std::size_t>(&slot - m_ownBodies);
+        return &slot;
       }
     }
-    return AddOwnSlot(type);
+    return nullptr;
   }
   void RenewOwnSlot(OwnSlot& slot);
   OwnSlot& AddOwnSlot(const MessageType& type);
@@ -252,6 +283,7 @@ class MsgBase final : public IM_Recycle {
   static constexpr std::size_t OwnClasses = 6;
   OwnSlot m_ownBodies[OwnClasses];
   std::size_t m_ownNext = 0;
+  std::size_t m_ownLast = 0;  // the one taken last
   OwnSlot* m_ownSlot = nullptr;  // the one of them this message carries, or null
   // The class of the last body encoded here that can hold no text: its records skip
   // the text check. An envelope is reused for the same few classes.

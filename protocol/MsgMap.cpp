@@ -27,16 +27,8 @@ void MsgMap::Add(uint32_t id, MessageType type) {
   m_Version.store(NextVersion(), std::memory_order_release);
 }
 
-MessageType MsgMap::GetMsgType(uint32_t id) const {
-  // A receive worker asks for the same two or three ids all the time.
-  struct Answer {
-    uint64_t version = 0;  // no map has version 0
-    uint32_t id = 0;
-    MessageType type;
-  };
-  thread_local Answer answers[8];
-  Answer& answer = answers[id & 7];
-  if (answer.version == m_Version.load(std::memory_order_acquire) && answer.id == id) return answer.type;
+MessageType MsgMap::LookUp(uint32_t id) const {
+  Answer& answer = t_Answers[id & 7];
   std::shared_lock lock(m_Lock);
   auto it = m_Dict.find(id);
   const MessageType type = it == m_Dict.end() ? MessageType() : it->second;

@@ -17,6 +17,13 @@
 
 namespace Corvane {
 
+// One remembered answer of a thread's look-ups.
+struct MsgMapAnswer {
+  uint64_t version = 0;  // no map has version 0
+  uint32_t id = 0;
+  MessageType type;
+};
+
 class MsgMap : public TInstance<MsgMap> {
  public:
   using Table = std::unordered_map<uint32_t, MessageType>;
@@ -34,8 +41,14 @@ class MsgMap : public TInstance<MsgMap> {
   // A duplicate id raises std::invalid_argument and leaves the table unchanged.
   virtual void Add(uint32_t id, MessageType type);
 
-  // The registered type, or an empty one.
-  MessageType GetMsgType(uint32_t id) const;
+  // The registered type, or an empty one. A receive worker asks for the same two or
+  // three ids all the time: its last answers are tried inline.
+  MessageType GetMsgType(uint32_t id) const {
+    const Answer& answer = t_Answers[id & 7];
+    if (answer.version == m_Version.load(std::memory_order_acquire) && answer.id == id) [[likely]]
+      return answer.type;
+    return LookUp(id);
+  }
 
   static bool IsEqual(uint32_t id, NetMsgEnum value) { return id == ToId(value); }
 
@@ -44,6 +57,10 @@ class MsgMap : public TInstance<MsgMap> {
   bool IsInit() const;
 
  private:
+  using Answer = MsgMapAnswer;
+  static inline thread_local Answer t_Answers[8];
+  MessageType LookUp(uint32_t id) const;
+
   static void AddTo(Table& table, uint32_t id, MessageType type);
   // Versions are unique across every map of the process, so a thread's remembered
   // answer can only match the table it was read from.
