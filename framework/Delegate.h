@@ -12,6 +12,7 @@
 //                                                       with the same target
 //   Delegate<void(int)>([n](int v) {...})               a stateful callable: equal only
 //                                                       to copies of this delegate
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -94,10 +95,25 @@ class Delegate<R(A...)> {
     d.m_Target = const_cast<void*>(static_cast<const void*>(target));
     d.m_Method = &detail::kMethodTag<Method>;
     d.m_Stub = &CallMember<Method, T>;
+    d.m_Plain = PlainMember<Method, T>();
     return d;
   }
 
   R operator()(A... args) const { return m_Stub(*this, std::forward<A>(args)...); }
+
+  // The call as a function and its first argument, `fn(arg, args...)`, for lists that
+  // call many delegates in a row. For a member function it is a function of the
+  // target (where the compiler can name it, the member function itself); otherwise
+  // a call through this delegate, which must then stay where it is.
+  using PlainFn = R (*)(void*, A...);
+  struct PlainCall {
+    PlainFn fn;
+    void* arg;
+  };
+  PlainCall Plain() const noexcept {
+    if (m_Plain) return {m_Plain, m_Target};
+    return {&CallAt, const_cast<Delegate*>(this)};
+  }
 
   explicit operator bool() const noexcept { return m_Stub != nullptr; }
   bool operator==(std::nullptr_t) const noexcept { return m_Stub == nullptr; }
@@ -125,6 +141,78 @@ class Delegate<R(A...)> {
     return std::invoke(Method, static_cast<T*>(d.m_Target), std::forward<A>(args)...);
   }
 
+  template <auto Method, class T>
+  static R CallMemberOn(void* target, A... args) {
+    return std::invoke(Method, static_cast<T*>(target), std::forward<A>(args)...);
+  }
+
+  static R CallAt(void* self, A... args) {
+    return (*static_cast<const Delegate*>(self))(std::forward<A>(args)...);
+  }
+
+  // The member functions that can be called as a function taking the object first:
+  // exactly this signature, declared in the target's own class (no base to adjust to).
+  template <class M>
+  struct PlainForm {
+    using Class = void;
+  };
+  template <class C>
+  struct PlainForm<R (C::*)(A...)> {
+    using Class = C;
+    using Fn = R (*)(C*, A...);
+  };
+  template <class C>
+  struct PlainForm<R (C::*)(A...) noexcept> : PlainForm<R (C::*)(A...)> {};
+  template <class C>
+  struct PlainForm<R (C::*)(A...) const> {
+    using Class = C;
+    using Fn = R (*)(const C*, A...);
+  };
+  template <class C>
+  struct PlainForm<R (C::*)(A...) const noexcept> : PlainForm<R (C::*)(A...) const> {};
+
+  // Whether `method` may be virtual: such a call must go through the object's
+  // virtual table, which only the stub does.
+  template <class C, class M>
+  static bool MayBeVirtual(M method) noexcept {
+    if constexpr (!std::is_polymorphic_v<C>) {
+      return false;
+    } else {
+#if defined(__x86_64__) || defined(__i386__)
+      // Itanium C++ ABI: a pointer to a virtual member function holds 1 plus its
+      // virtual table offset where a non-virtual one holds the (even) function address.
+      static_assert(sizeof(M) == 2 * sizeof(std::uintptr_t));
+      std::uintptr_t words[2];
+      std::memcpy(words, &method, sizeof words);
+      return (words[0] & 1u) != 0;
+#else
+      (void)method;
+      return true;
+#endif
+    }
+  }
+
+  template <auto Method, class T>
+  static PlainFn PlainMember() noexcept {
+#if defined(__GNUC__) && !defined(__clang__)
+    // GCC names a non-virtual member function as a function that takes the object
+    // as its first argument: one indirect call then goes straight into the listener.
+    using Form = PlainForm<decltype(Method)>;
+    if constexpr (std::is_same_v<typename Form::Class, std::remove_cv_t<T>>) {
+      if (!MayBeVirtual<typename Form::Class>(Method)) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wcast-function-type"
+        constexpr auto method = Method;  // named here, so that the pragma applies
+        // The object's pointer is passed the same way as void*.
+        return reinterpret_cast<PlainFn>(typename Form::Fn(method));
+#pragma GCC diagnostic pop
+      }
+    }
+#endif
+    return &CallMemberOn<Method, T>;
+  }
+
   template <class D>
   static R CallOwned(const Delegate& d, A... args) {
     return (*static_cast<D*>(d.m_Owned.get()))(std::forward<A>(args)...);
@@ -141,6 +229,7 @@ class Delegate<R(A...)> {
   Stub m_Stub = nullptr;
   FreeFn m_Free = nullptr;
   void* m_Target = nullptr;
+  PlainFn m_Plain = nullptr;  // set for member functions: called with m_Target
   const void* m_Method = nullptr;  // identity of the function (see detail tags)
   bool m_HoldsState = false;
   alignas(void*) unsigned char m_Inline[2 * sizeof(void*)] = {};

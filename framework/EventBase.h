@@ -1,6 +1,5 @@
 #pragma once
 // The listeners of one id of an EventMsgPool, fired in registration order.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -34,18 +33,18 @@ class EventBase {
     if (!call) return;
     for (const Action& a : m_ls_evtacts)
       if (a == call) return;
+    ++m_version;  // first: a firing under way must not go on over storage that moves
+    if (m_Calls.size() == m_Calls.capacity()) m_Calls.reserve(2 * m_Calls.size() + 1);
     m_ls_evtacts.push_back(call);
-    m_AnyState = m_AnyState || call.HoldsState();
-    ++m_version;
+    RebuildCalls();
   }
 
   virtual void RemoveListener(const Action& call) {
     for (auto it = m_ls_evtacts.begin(); it != m_ls_evtacts.end(); ++it) {
       if (*it == call) {
         m_ls_evtacts.erase(it);
-        m_AnyState = std::any_of(m_ls_evtacts.begin(), m_ls_evtacts.end(),
-                                 [](const Action& a) { return a.HoldsState(); });
         ++m_version;
+        RebuildCalls();
         return;
       }
     }
@@ -56,35 +55,32 @@ class EventBase {
   // itself stays.
   virtual void Invoke(T0 psender, T1 param) {
     const uint64_t version = m_version;
-    // Every change bumps the version, so while it holds, the list's storage and
-    // length are those read here; it is checked after each listener returns.
-    const Action* it = m_ls_evtacts.data();
-    const Action* const end = it + m_ls_evtacts.size();
-    if (!m_AnyState) [[likely]] {
-      // Bound functions only: they read their target before the call and nothing
-      // after it.
-      for (; it != end; ++it) {
-        (*it)(psender, param);
-        if (m_version != version) [[unlikely]] ThrowModified();
-      }
-      return;
-    }
+    // Every change bumps the version, so while it holds, the calls' storage and
+    // length are those read here; it is checked after each listener returns. A call
+    // reads its entry before it runs and nothing of it after.
+    const Call* it = m_Calls.data();
+    const Call* const end = it + m_Calls.size();
     for (; it != end; ++it) {
-      if (it->HoldsState()) {
-        CallCopy(*it, psender, param);
-      } else {
-        // Bound functions read their target before the call and nothing after it.
-        (*it)(psender, param);
-      }
+      it->fn(it->arg, psender, param);
       if (m_version != version) [[unlikely]] ThrowModified();
     }
   }
 
  private:
-  // Out of line, so that the loop over bound functions stays small.
-  [[gnu::noinline]] static void CallCopy(const Action& act, T0 psender, T1 param) {
-    // A copy, because the listener may remove itself (and its state) while it runs.
-    const Action copy = act;
+  using Call = typename Action::PlainCall;
+
+  // Rewrites the calls from the listeners after a change; m_Calls already has room
+  // for them all.
+  void RebuildCalls() noexcept {
+    m_Calls.clear();
+    for (const Action& a : m_ls_evtacts)
+      m_Calls.push_back(a.HoldsState() ? Call{&CallCopy, const_cast<Action*>(&a)} : a.Plain());
+  }
+
+  // A listener with state of its own is called through a copy, because it may
+  // remove itself (and its state) while it runs.
+  static void CallCopy(void* act, T0 psender, T1 param) {
+    const Action copy = *static_cast<const Action*>(act);
     copy(psender, param);
   }
   [[noreturn, gnu::noinline]] static void ThrowModified() {
@@ -93,8 +89,8 @@ class EventBase {
 
   uint32_t m_evtid = 0;
   std::vector<Action> m_ls_evtacts;
-  uint64_t m_version = 0;  // bumped by every change of the list
-  bool m_AnyState = false;  // some listener holds state of its own (a callable's copy)
+  std::vector<Call> m_Calls;  // how each of m_ls_evtacts is called, in the same order
+  uint64_t m_version = 0;     // bumped by every change of the list
 };
 
 }  // namespace Corvane

@@ -58,7 +58,8 @@ class EventMsgPool {
     Entry* entry = m_LastEntry != nullptr && m_LastId == id ? m_LastEntry : Find(id);
     if (!entry) return;
     FiringScope scope(*this);
-    entry->Invoke(t0, t1);
+    // Not through the virtual table: the pool makes every entry itself, as an Entry.
+    entry->Entry::Invoke(t0, t1);
   }
 
   // Read-only: the pool keeps a pointer to the entry it fired last, which only

@@ -70,6 +70,60 @@ TEST(Delegate, CallsTheBoundFunction) {
   EXPECT_FALSE(D::Bind<&Target::OnValue>(static_cast<Target*>(nullptr)));
 }
 
+// Listeners whose member functions are reached in different ways: virtual ones
+// through the object's table, a base's through the adjusted object pointer.
+struct Counter {  // with a virtual table of its own, so that it comes first in LoudVoice
+  virtual ~Counter() = default;
+  int count = 0;
+};
+struct Voice {
+  virtual ~Voice() = default;
+  virtual void Say(int v) { said += v; }
+  void Plain(int v) { said += 10 * v; }
+  int said = 0;
+};
+struct LoudVoice : Counter, Voice {
+  void Say(int v) override { said += 100 * v; }
+};
+
+// The plain call form a list uses must do what calling the delegate does.
+TEST(Delegate, PlainCallDoesWhatTheCallDoes) {
+  LoudVoice loud;
+  Voice quiet;
+  Target t;
+  int n = 0;
+  struct Case {
+    const char* what;
+    D d;
+    int* seen;
+    int expected;  // after one call with 2
+  } cases[] = {
+      {"member", D::Bind<&Target::OnValue>(&t), &t.hits, 2},
+      {"const member", D::Bind<&Target::OnConst>(&t), &t.hits, 0},
+      {"virtual member on its own class", D::Bind<&Voice::Say>(&quiet), &quiet.said, 2},
+      {"virtual member, overridden", D::Bind<&Voice::Say>(static_cast<Voice*>(&loud)), &loud.said, 200},
+      {"override on the derived class", D::Bind<&LoudVoice::Say>(&loud), &loud.said, 200},
+      {"non-virtual member of a class with virtuals", D::Bind<&Voice::Plain>(&quiet), &quiet.said, 20},
+      {"base member on a derived object", D::Bind<&Voice::Plain>(&loud), &loud.said, 20},
+      {"free function", D(&FreeA), &g_free, 2},
+      {"lambda on a target", D(&t, [&t](int v) { t.hits += 3 * v; }), &t.hits, 6},
+      {"stateful callable", D([&n](int v) { n += v; }), &n, 2},
+  };
+  for (Case& c : cases) {
+    for (bool plain : {false, true}) {
+      g_free = t.hits = quiet.said = loud.said = n = 0;
+      if (plain) {
+        const auto call = c.d.Plain();
+        call.fn(call.arg, 2);
+      } else {
+        c.d(2);
+      }
+      EXPECT_EQ(*c.seen, c.expected) << c.what << (plain ? ", plain call" : "");
+    }
+  }
+  EXPECT_EQ(loud.count, 0);  // the base part beside the one called is untouched
+}
+
 TEST(Delegate, ReturnsResults) {
   Delegate<int(int, int)> add([](int x, int y) { return x + y; });
   EXPECT_EQ(add(2, 3), 5);

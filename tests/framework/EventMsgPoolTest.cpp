@@ -53,6 +53,31 @@ TEST_F(EventMsgPoolTest, FiresInRegistrationOrderOncePerListener) {
   EXPECT_EQ(Fire(7), "CB");
 }
 
+std::string* g_log = nullptr;
+void FreeListener(Sender*, void*) { *g_log += 'F'; }
+struct Handler {
+  virtual ~Handler() = default;
+  virtual void On(Sender*, void*) { *g_log += 'h'; }
+};
+struct SpecialHandler : Handler {
+  void On(Sender*, void*) override { *g_log += 'S'; }
+};
+
+TEST_F(EventMsgPoolTest, FiresEveryKindOfListener) {
+  g_log = &log;
+  SpecialHandler special;
+  std::string own = "L";
+  pool.AddEvent(3, Action(&FreeListener));
+  pool.AddEvent(3, A);
+  pool.AddEvent(3, Action::Bind<&Handler::On>(static_cast<Handler*>(&special)));  // the override runs
+  pool.AddEvent(3, Action([this, own](Sender*, void*) { log += own; }));
+  pool.AddEvent(3, Action(&b, [this](Sender*, void*) { log += 'b'; }));
+  EXPECT_EQ(Fire(3), "FASLb");
+  pool.RemoveEvent(3, Action(&FreeListener));
+  pool.RemoveEvent(3, Action::Bind<&Handler::On>(static_cast<Handler*>(&special)));
+  EXPECT_EQ(Fire(3), "ALb");
+}
+
 TEST_F(EventMsgPoolTest, UnknownIdsAndAbsentListenersDoNothing) {
   EXPECT_EQ(Fire(1), "");
   pool.RemoveEvent(1, A);  // no entry
