@@ -101,31 +101,20 @@ void MsgBase::ThrowOversized(uint32_t id, std::size_t size) {
                          " bytes exceeds the frame limit.");
 }
 
-bool MsgBase::CheckMsgHead(std::span<const uint8_t> bytes) {
-  if (bytes.size() < MsgHead::Length || bytes.size() > MsgHead::MaxFrameLength) return false;
-  ReleaseBody();  // a body belongs to the bytes it came from
-  m_SteamBuffer.ResetStream();
-  m_SteamBuffer.Write(bytes);
-  // The head straight from the bytes, as MsgHead reads it: little-endian id, then
-  // length; the stream's position ends just after it.
-  m_head.ReadFrom(bytes.data());
-  m_SteamBuffer.SetPosition(MsgHead::Length);
-  return static_cast<uint64_t>(m_head.m_lengh) + MsgHead::Length == bytes.size();
-}
-
-bool MsgBase::Deserialize(const MessageType& type) {
-  if (MsgBody()) return true;
+bool MsgBase::Decode(const MessageType& type) {
   if (!type) return false;
   Record& body = *TakeOwnSlot(type).body;  // parsing clears it first
-  // Always the bytes after the head, whatever the stream's position.
-  const auto frame = m_SteamBuffer.Bytes();
-  const auto payload = frame.size() > MsgHead::Length ? frame.subspan(MsgHead::Length)
-                                                      : std::span<const uint8_t>();
-  if (!MessageCommon::ParseReceived(body, payload)) [[unlikely]] {
-    DropMalformed(type, payload.size());
-    return false;
-  }
-  return true;
+  const auto payload = Payload();
+  // Nearly every body parses at once; the lenient second reading is out of line.
+  if (body.ParseFromArray(payload.data(), static_cast<int>(payload.size()))) [[likely]] return true;
+  return DecodeRefused(type);
+}
+
+bool MsgBase::DecodeRefused(const MessageType& type) {
+  const auto payload = Payload();
+  if (MessageCommon::ParseRefused(*m_ownSlot->body, payload)) return true;
+  DropMalformed(type, payload.size());
+  return false;
 }
 
 void MsgBase::DropMalformed(const MessageType& type, std::size_t size) {
@@ -144,7 +133,7 @@ void MsgBase::RenewOwnSlot(OwnSlot& slot) { slot.body = std::shared_ptr<Record>(
 
 MsgBase::OwnSlot& MsgBase::AddOwnSlot(const MessageType& type) {
   OwnSlot& slot = m_ownBodies[m_ownNext];
-  m_ownLast = m_ownNext;
+  m_ownLast = &slot;
   m_ownNext = (m_ownNext + 1) % OwnClasses;
   slot.type = type;
   RenewOwnSlot(slot);

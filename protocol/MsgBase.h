@@ -151,7 +151,18 @@ class MsgBase final : public IM_Recycle {
   // Loads one received frame and checks it: true when it holds at least the head,
   // stays within MsgHead::MaxFrameLength, and the length field plus 8 equals the
   // byte count. Shorter or oversized input leaves stream and head untouched.
-  bool CheckMsgHead(std::span<const uint8_t> bytes);
+  // Inline: every received frame comes this way.
+  bool CheckMsgHead(std::span<const uint8_t> bytes) {
+    if (bytes.size() < MsgHead::Length || bytes.size() > MsgHead::MaxFrameLength) return false;
+    ReleaseBody();  // a body belongs to the bytes it came from
+    m_SteamBuffer.ResetStream();
+    m_SteamBuffer.Write(bytes);
+    // The head straight from the bytes, as MsgHead reads it: little-endian id, then
+    // length; the stream's position ends just after it.
+    m_head.ReadFrom(bytes.data());
+    m_SteamBuffer.SetPosition(MsgHead::Length);
+    return static_cast<uint64_t>(m_head.m_lengh) + MsgHead::Length == bytes.size();
+  }
 
   // The body as a T, decoded from the bytes after the head on first use. Every
   // caller of one envelope gets the same body; another class than the one held, or
@@ -172,23 +183,28 @@ class MsgBase final : public IM_Recycle {
   template <class T>
   T* Body() {
     static_assert(std::is_base_of_v<Record, T>, "bodies are protocol records");
-    Record* held = MsgBody();
     if constexpr (std::is_same_v<T, Record>) {
-      return held;
+      return MsgBody();
     } else {
+      // An own body is the only body held when it is there, and of its slot's
+      // class, known without asking the record.
+      if (m_ownSlot) [[likely]] return OwnAs<T>();
+      Record* held = MsgBody();
       if (!held) [[unlikely]] {
         if (!Deserialize(MessageType::Of<T>())) return nullptr;
+        if (m_ownSlot) [[likely]] return OwnAs<T>();
         held = MsgBody();
       }
-      // An own body is of its slot's class, known without asking the record.
-      if (m_ownSlot && held == m_ownSlot->body.get()) [[likely]]
-        return m_ownSlot->type == MessageType::Of<T>() ? static_cast<T*>(held) : nullptr;
       return typeid(*held) == typeid(T) ? static_cast<T*>(held) : nullptr;  // exactly this class
     }
   }
   // Decodes the body as the type when none is held yet. False for no type or a
   // malformed body (logged; no body is held, so a later call tries again).
-  bool Deserialize(const MessageType& type);
+  // Inline up to the decode: every received frame comes this way.
+  bool Deserialize(const MessageType& type) {
+    if (MsgBody()) return true;
+    return Decode(type);
+  }
 
   Record* MsgBody() const noexcept {
     if (m_body) return m_body.get();
@@ -231,6 +247,21 @@ class MsgBase final : public IM_Recycle {
     m_ownSlot = nullptr;
   }
   [[gnu::noinline]] void ReleaseHeldBody() noexcept;
+  // Deserialize with no body held: the type's own body, parsed from the bytes.
+  bool Decode(const MessageType& type);
+  // Decode's second reading after the runtime refused the bytes, out of line.
+  [[gnu::noinline]] bool DecodeRefused(const MessageType& type);
+  // The bytes after the head, whatever the stream's position.
+  std::span<const uint8_t> Payload() const noexcept {
+    const auto frame = m_SteamBuffer.Bytes();
+    return frame.size() > MsgHead::Length ? frame.subspan(MsgHead::Length)
+                                          : std::span<const uint8_t>();
+  }
+  template <class T>
+  T* OwnAs() noexcept {
+    if (m_ownSlot->type != MessageType::Of<T>()) return nullptr;
+    return static_cast<T*>(m_ownSlot->body.get());
+  }
 
   // The bodies of this envelope's own, one per class, for the few classes it is
   // used for; the least recently added gives way to a further class.
@@ -242,7 +273,7 @@ class MsgBase final : public IM_Recycle {
   // values of its last use.
   OwnSlot& TakeOwnSlot(const MessageType& type) {
     // Most envelopes carry one class again and again: the last one is tried first.
-    OwnSlot* found = &m_ownBodies[m_ownLast];
+    OwnSlot* found = m_ownLast;
     if (found->type != type) [[unlikely]] {
       found = FindOwnSlot(type);
       if (!found) return AddOwnSlot(type);
@@ -254,7 +285,7 @@ class MsgBase final : public IM_Recycle {
   OwnSlot* FindOwnSlot(const MessageType& type) noexcept {
     for (OwnSlot& slot : m_ownBodies) {
       if (slot.type == type) {
-        m_ownLast = static_cast<std::size_t>(&slot - m_ownBodies);
+        m_ownLast = &slot;
         return &slot;
       }
     }
@@ -283,8 +314,9 @@ class MsgBase final : public IM_Recycle {
   static constexpr std::size_t OwnClasses = 6;
   OwnSlot m_ownBodies[OwnClasses];
   std::size_t m_ownNext = 0;
-  std::size_t m_ownLast = 0;  // the one taken last
-  OwnSlot* m_ownSlot = nullptr;  // the one of them this message carries, or null
+  OwnSlot* m_ownLast = m_ownBodies;  // the one taken last
+  // The one of them this message carries, or null; when set, no other body is held.
+  OwnSlot* m_ownSlot = nullptr;
   // The class of the last body encoded here that can hold no text: its records skip
   // the text check. An envelope is reused for the same few classes.
   const std::type_info* m_textFreeClass = nullptr;

@@ -490,6 +490,57 @@ TEST(MsgBase, LentBodyIsTheDecodedBodyForTheCallAndTheEnvelopesAfterwards) {
   EXPECT_EQ(msg->Body<GetNextFrame_Res>(), nullptr);  // malformed
 }
 
+// Body<T> lends whichever body the envelope carries, however it came, and only
+// as its exact class; a caller's body that takes the place of an own one is the
+// one lent afterwards.
+TEST(MsgBase, LentBodyIsTheCarriedOneWhateverItsKind) {
+  const auto frameAnswer = std::make_shared<GetNextFrame_Res>();
+  frameAnswer->add_m_list_frame()->set_frame_id(41);
+  struct Case {
+    const char* kind;
+    MsgBase::Handle (*make)(const std::shared_ptr<GetNextFrame_Res>& body);
+  };
+  const Case cases[] = {
+      {"caller's record",
+       [](const std::shared_ptr<GetNextFrame_Res>& body) {
+         return MsgBase::CreateMsgBase(NetMsgEnum::GetNextFrame_Res, body);
+       }},
+      {"pooled body",
+       [](const std::shared_ptr<GetNextFrame_Res>& body) {
+         auto pooled = MessagePool::Instance().Fetch<GetNextFrame_Res>();
+         pooled->CopyFrom(*body);
+         return MsgBase::CreateMsgBase_NoAlloc(NetMsgEnum::GetNextFrame_Res, std::move(pooled));
+       }},
+      {"own body filled in place",
+       [](const std::shared_ptr<GetNextFrame_Res>& body) {
+         auto made = MsgBase::CreateMsgBase_InPlace<GetNextFrame_Res>(NetMsgEnum::GetNextFrame_Res);
+         made.body.CopyFrom(*body);
+         return std::move(made.msg);
+       }},
+      {"caller's record over an own body",
+       [](const std::shared_ptr<GetNextFrame_Res>& body) {
+         auto made = MsgBase::CreateMsgBase_InPlace<Ping_Msg>(NetMsgEnum::Ping_Msg);
+         made.msg->Serialize(NetMsgEnum::GetNextFrame_Res, body);
+         return std::move(made.msg);
+       }},
+      {"received frame",
+       [](const std::shared_ptr<GetNextFrame_Res>& body) {
+         auto msg = MsgBase::Create();
+         EXPECT_TRUE(msg->CheckMsgHead(FrameOf(502, *body)));
+         return msg;
+       }},
+  };
+  for (const Case& c : cases) {
+    auto msg = c.make(frameAnswer);
+    const auto* res = msg->Body<GetNextFrame_Res>();
+    ASSERT_NE(res, nullptr) << c.kind;
+    EXPECT_EQ(res->m_list_frame(0).frame_id(), 41) << c.kind;
+    EXPECT_EQ(msg->MsgBody(), res) << c.kind;
+    EXPECT_EQ(msg->Body<Ping_Msg>(), nullptr) << c.kind;
+    EXPECT_EQ(msg->Body<GetNextFrame_Res>(), res) << c.kind;
+  }
+}
+
 // A body kept with Deserialize is the caller's from then on: the envelope decodes
 // the next frame elsewhere and the kept one outlives the envelope (ASan checks the
 // reads below once the envelopes are gone).
