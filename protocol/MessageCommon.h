@@ -58,15 +58,10 @@ class MessageCommon {
   // U+FFFD, as the servers' runtime reads such text.
   static void RepairUtf8(Record& record);
   static bool IsValidUtf8(std::string_view text);
-  // Parses a received body into the record. Invalid UTF-8 in its strings reads as
-  // U+FFFD, as the peers' runtimes read it; false only for bytes that are not a
-  // well-formed encoding of the record (the record is then left partly filled).
-  static bool ParseReceived(Record& record, std::span<const uint8_t> bytes) {
-    // Inline: every received body comes this way, and nearly all parse at once.
-    if (record.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) [[likely]] return true;
-    return ParseRefused(record, bytes);
-  }
-  // ParseReceived after the runtime refused the bytes: the lenient second reading.
+  // The lenient second reading of a received body the runtime refused: invalid UTF-8
+  // in its strings reads as U+FFFD, as the peers' runtimes read it; false only for
+  // bytes that are not a well-formed encoding of the record (the record is then left
+  // partly filled).
   static bool ParseRefused(Record& record, std::span<const uint8_t> bytes);
   static std::string RepairedUtf8(std::string_view text);
 };
