@@ -58,7 +58,12 @@ class CObjectPool {
   // then on this pool only uses its shared stacks.
   ~CObjectPool() {
     m_Dying = true;
+    // This thread's fast paths lead into the caches emptied below: objects that
+    // the dropped ones recycle from now on go to the shared stacks, drained last.
     if (t_Last.id == m_Id) t_Last = {};
+    if (!t_Exited)
+      for (TypedLast* last : t_Caches.typed)
+        if (last->id == m_Id) *last = {0, last->slot};
     std::vector<std::shared_ptr<ThreadCache>> caches;
     {
       std::lock_guard guard(m_CachesLock);
@@ -105,7 +110,7 @@ class CObjectPool {
   [[gnu::always_inline]] T2* Take() {
     static_assert(std::is_base_of_v<T, T2>, "only T and its derived classes are pooled");
     // Filed under T2's exact class, so the cast cannot fail.
-    T* obj = TakeLocal(typeid(T2));
+    T* obj = TakeTyped<T2>();
     if (!obj) [[unlikely]] obj = FetchSlow<T2>();
     return static_cast<T2*>(obj);
   }
@@ -146,8 +151,8 @@ class CObjectPool {
     static_assert(std::is_base_of_v<T, T2>, "only T and its derived classes are pooled");
     if (!obj) return;
     if constexpr (std::is_final_v<T2>) {
-      if (KeepLocal(typeid(T2), obj, Capacity)) [[likely]] return;
-      KeepOwned(typeid(T2), obj, Capacity);
+      if (KeepTyped<T2>(obj, Capacity)) [[likely]] return;
+      KeepOwnedAs<T2>(obj, Capacity);
       return;
     } else {
       RecycleAsHeld(obj);
@@ -246,6 +251,14 @@ class CObjectPool {
     int32_t Count() const noexcept { return count.load(std::memory_order_relaxed); }
     void SetCount(int32_t n) noexcept { count.store(n, std::memory_order_relaxed); }
   };
+  // For one class, its slot in this thread's cache of the pool that last
+  // fetched or recycled it here, so a fetch or recycle of a known class goes
+  // straight to its slot. A slot keeps its class for the cache's life; an ending
+  // thread clears these before its caches go.
+  struct TypedLast {
+    uint64_t id = 0;
+    Slot* slot = nullptr;
+  };
   struct ThreadCache {
     // Held only when the thread ends or the pool goes: whichever comes first hands
     // the objects over and cuts the link.
@@ -257,9 +270,11 @@ class CObjectPool {
   // objects go to the shared stacks (or are dropped beyond the capacity).
   struct ThreadCaches {
     std::vector<std::pair<uint64_t, std::shared_ptr<ThreadCache>>> list;
+    std::vector<TypedLast*> typed;  // this thread's bound TypedLast of every class
     ~ThreadCaches() {
       t_Exited = true;
       t_Last = {};
+      for (TypedLast* last : typed) *last = {};
       for (auto& entry : list) {
         std::vector<std::unique_ptr<T>> dropped;
         {
@@ -269,13 +284,16 @@ class CObjectPool {
       }
     }
   };
-  // The pool this thread used last and its cache: the fast path's only look-up.
+  // The pool this thread used last and its cache: the look-up of a class known
+  // only at run time.
   struct Last {
     uint64_t id = 0;
     ThreadCache* cache = nullptr;
   };
   static inline std::atomic<uint64_t> s_NextId{0};
   static inline thread_local Last t_Last{};
+  template <class T2>
+  static inline thread_local TypedLast t_SlotOf{};
   static inline thread_local bool t_Exited = false;
   static inline thread_local ThreadCaches t_Caches;
 
@@ -341,8 +359,8 @@ class CObjectPool {
     const T& ref = *obj;
     if constexpr (!std::is_same_v<T2, T> && !std::is_abstract_v<T2>) {
       if (&typeid(ref) == &typeid(T2)) [[likely]] {
-        if (KeepLocal(typeid(T2), obj, Capacity)) [[likely]] return;
-        KeepOwned(typeid(T2), obj, Capacity);
+        if (KeepTyped<T2>(obj, Capacity)) [[likely]] return;
+        KeepOwnedAs<T2>(obj, Capacity);
         return;
       }
     }
@@ -357,6 +375,19 @@ class CObjectPool {
     if (t_Last.id != m_Id) [[unlikely]] return false;
     Slot& slot = t_Last.cache->slots[SlotIndex(type)];
     if (slot.type != &type) [[unlikely]] return false;
+    return PushLocal(slot, obj, limit);
+  }
+
+  // The same for an object of class T2 exactly, through its slot found once.
+  template <class T2>
+  [[gnu::always_inline]] bool KeepTyped(T* obj, int32_t limit) {
+    const TypedLast& last = t_SlotOf<T2>;
+    if (last.id != m_Id) [[unlikely]] return false;
+    return PushLocal(*last.slot, obj, limit);
+  }
+
+  // Onto this thread's slot, when there is room there and within the limit.
+  [[gnu::always_inline]] bool PushLocal(Slot& slot, T* obj, int32_t limit) {
     assert(!Holds(slot, obj) && "object recycled twice");
     const int32_t n = slot.Count();
     if (n >= kLocal || n + slot.shared->size.load(std::memory_order_relaxed) > limit) [[unlikely]] return false;
@@ -365,9 +396,24 @@ class CObjectPool {
     return true;
   }
 
+  // Binds T2's slot for the typed fast paths, unless the thread has no cache here.
+  template <class T2>
+  [[gnu::noinline]] void BindTyped() {
+    Slot* slot = LocalSlot(typeid(T2));
+    if (!slot) return;
+    TypedLast& last = t_SlotOf<T2>;
+    if (!last.slot) t_Caches.typed.push_back(&last);
+    last = {m_Id, slot};
+  }
+
   // Keep for an object the caller has let go of, so its fast path needs no owner.
   [[gnu::noinline]] void KeepOwned(const std::type_info& type, T* obj, int32_t limit) {
     Keep(type, std::unique_ptr<T>(obj), limit);
+  }
+  template <class T2>
+  [[gnu::noinline]] void KeepOwnedAs(T* obj, int32_t limit) {
+    if (t_SlotOf<T2>.id != m_Id) BindTyped<T2>();
+    Keep(typeid(T2), std::unique_ptr<T>(obj), limit);
   }
 
   // Files obj while the free objects this thread sees of its class number at most
@@ -433,6 +479,7 @@ class CObjectPool {
 
   template <class T2>
   [[gnu::noinline]] T* FetchSlow() {
+    if (t_SlotOf<T2>.id != m_Id) BindTyped<T2>();
     if (T* obj = TakeNewest(typeid(T2))) return obj;
     return new T2();
   }
@@ -443,6 +490,18 @@ class CObjectPool {
     if (t_Last.id != m_Id) [[unlikely]] return nullptr;
     Slot& slot = t_Last.cache->slots[SlotIndex(type)];
     if (slot.type != &type) [[unlikely]] return nullptr;
+    return PopLocal(slot);
+  }
+
+  // The same for class T2 exactly, through its slot found once.
+  template <class T2>
+  [[gnu::always_inline]] T* TakeTyped() {
+    const TypedLast& last = t_SlotOf<T2>;
+    if (last.id != m_Id) [[unlikely]] return nullptr;
+    return PopLocal(*last.slot);
+  }
+
+  [[gnu::always_inline]] static T* PopLocal(Slot& slot) {
     const int32_t n = slot.Count();
     if (n <= 0) [[unlikely]] return nullptr;
     slot.SetCount(n - 1);

@@ -101,14 +101,7 @@ void MsgBase::ThrowOversized(uint32_t id, std::size_t size) {
                          " bytes exceeds the frame limit.");
 }
 
-bool MsgBase::Decode(const MessageType& type) {
-  if (!type) return false;
-  Record& body = *TakeOwnSlot(type).body;  // parsing clears it first
-  const auto payload = Payload();
-  // Nearly every body parses at once; the lenient second reading is out of line.
-  if (body.ParseFromArray(payload.data(), static_cast<int>(payload.size()))) [[likely]] return true;
-  return DecodeRefused(type);
-}
+bool MsgBase::Decode(const MessageType& type) { return DecodeHere(type); }
 
 bool MsgBase::DecodeRefused(const MessageType& type) {
   const auto payload = Payload();

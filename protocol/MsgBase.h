@@ -191,7 +191,7 @@ class MsgBase final : public IM_Recycle {
       if (m_ownSlot) [[likely]] return OwnAs<T>();
       Record* held = MsgBody();
       if (!held) [[unlikely]] {
-        if (!Deserialize(MessageType::Of<T>())) return nullptr;
+        if (!Decode(MessageType::Of<T>())) return nullptr;
         if (m_ownSlot) [[likely]] return OwnAs<T>();
         held = MsgBody();
       }
@@ -200,10 +200,10 @@ class MsgBase final : public IM_Recycle {
   }
   // Decodes the body as the type when none is held yet. False for no type or a
   // malformed body (logged; no body is held, so a later call tries again).
-  // Inline up to the decode: every received frame comes this way.
+  // Inline up to the parse: every received frame comes this way.
   bool Deserialize(const MessageType& type) {
     if (MsgBody()) return true;
-    return Decode(type);
+    return DecodeHere(type);
   }
 
   Record* MsgBody() const noexcept {
@@ -248,6 +248,15 @@ class MsgBase final : public IM_Recycle {
   }
   [[gnu::noinline]] void ReleaseHeldBody() noexcept;
   // Deserialize with no body held: the type's own body, parsed from the bytes.
+  [[gnu::always_inline]] bool DecodeHere(const MessageType& type) {
+    if (!type) return false;
+    Record& body = *TakeOwnSlot(type).body;  // parsing clears it first
+    const auto payload = Payload();
+    // Nearly every body parses at once; the lenient second reading is out of line.
+    if (body.ParseFromArray(payload.data(), static_cast<int>(payload.size()))) [[likely]] return true;
+    return DecodeRefused(type);
+  }
+  // The same out of line, for a listener's first Body<T>().
   bool Decode(const MessageType& type);
   // Decode's second reading after the runtime refused the bytes, out of line.
   [[gnu::noinline]] bool DecodeRefused(const MessageType& type);

@@ -1,15 +1,18 @@
 // Q32.32 operations against double arithmetic, libm and libfixmath's Q16.16, over the
 // same inputs. "Throughput" runs independent operations over an array; "Chain" feeds
 // each result into the next operation, so it measures latency. The chains of the
-// products and roots are repeated and their ratios printed from the medians.
+// products and roots are repeated and their ratios printed from the medians, and
+// again from each chain paired with its reference in alternating blocks.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "bench/common/MedianRatios.h"
+#include "bench/common/PairedRatio.h"
 #include "platform/fixmath/Fix64.h"
 
 #if HAVE_LIBFIXMATH
@@ -83,12 +86,25 @@ void Throughput1(benchmark::State& state, const std::vector<T>& a, Op op) {
 
 // x = op(x, b[i]) for each i: every operation waits for the one before.
 template <class T, class Op>
-void Chain(benchmark::State& state, T start, const std::vector<T>& b, Op op) {
-  for (auto _ : state) {
+struct ChainCycle {
+  T start;
+  std::vector<T> b;
+  Op op;
+  void operator()(int) const {
     T x = start;
     for (std::size_t i = 0; i < b.size(); ++i) x = op(x, b[i]);
     benchmark::DoNotOptimize(x);
   }
+};
+template <class T, class Op>
+ChainCycle<T, Op> MakeChain(T start, std::vector<T> b, Op op) {
+  return {start, std::move(b), op};
+}
+
+template <class T, class Op>
+void Chain(benchmark::State& state, T start, const std::vector<T>& b, Op op) {
+  const auto chain = MakeChain(start, b, op);
+  for (auto _ : state) chain(0);
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(b.size()));
 }
 
@@ -112,6 +128,8 @@ void Sqrt_Fix64(benchmark::State& s) { Throughput1(s, ToFix(In().positive), [](F
 void Sin_Libm(benchmark::State& s) { Throughput1(s, In().angle, [](double x) { return std::sin(x); }); }
 void Sin_Fix64(benchmark::State& s) { Throughput1(s, ToFix(In().angle), [](Fix64 x) { return Fix64::Sin(x); }); }
 
+auto DoubleProducts() { return MakeChain(1.0, NearOne(), [](double x, double y) { return x * y; }); }
+auto FixProducts() { return MakeChain(Fix64(1), ToFix(NearOne()), [](Fix64 x, Fix64 y) { return x * y; }); }
 void MulChain_Double(benchmark::State& s) { Chain(s, 1.0, NearOne(), [](double x, double y) { return x * y; }); }
 void MulChain_Fix64(benchmark::State& s) {
   Chain(s, Fix64(1), ToFix(NearOne()), [](Fix64 x, Fix64 y) { return x * y; });
@@ -120,17 +138,28 @@ void MulChain_Fix64(benchmark::State& s) {
 // The floor of any Q32.32 product on this machine: bits 32..95 of the 128-bit
 // product, without rounding or saturation, put together by two shifts and an add
 // (the double shift a compiler makes of p >> 32 is slower here).
-void MulChain_Truncated(benchmark::State& s) {
+auto TruncatedProducts() {
   std::vector<std::int64_t> raw;
   for (Fix64 v : ToFix(NearOne())) raw.push_back(v.Raw());
-  Chain(s, std::int64_t{1} << 32, raw, [](std::int64_t x, std::int64_t y) {
+  return MakeChain(std::int64_t{1} << 32, raw, [](std::int64_t x, std::int64_t y) {
     const __int128 p = static_cast<__int128>(x) * y;
     std::uint64_t low = static_cast<std::uint64_t>(p) >> 32;
     asm("" : "+r"(low));
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(p >> 64) << 32) + low);
   });
 }
+void MulChain_Truncated(benchmark::State& s) {
+  const auto chain = TruncatedProducts();
+  for (auto _ : s) chain(0);
+  s.SetItemsProcessed(s.iterations() * static_cast<std::int64_t>(chain.b.size()));
+}
 BENCHMARK(MulChain_Truncated)->Apply(BenchRatios::Repeated);
+void Pair_MulChain_Truncated(benchmark::State& s) {
+  auto bare = TruncatedProducts();
+  auto reference = DoubleProducts();
+  BenchRatios::PairedRatio(s, bare, reference, 16);
+}
+BENCHMARK(Pair_MulChain_Truncated);
 #endif
 void DivChain_Double(benchmark::State& s) { Chain(s, 1.0, NearOne(), [](double x, double y) { return x / y; }); }
 void DivChain_Fix64(benchmark::State& s) {
@@ -141,6 +170,19 @@ void SqrtChain_Libm(benchmark::State& s) {
 }
 void SqrtChain_Fix64(benchmark::State& s) {
   Chain(s, Fix64(2), ToFix(In().positive), [](Fix64 x, Fix64 y) { return Fix64::Sqrt(x + y); });
+}
+
+// The product and root chains paired with their references in alternating blocks
+// of 16 chains (PairedRatio.h).
+void Pair_MulChain(benchmark::State& s) {
+  auto fix = FixProducts();
+  auto reference = DoubleProducts();
+  BenchRatios::PairedRatio(s, fix, reference, 16);
+}
+void Pair_SqrtChain(benchmark::State& s) {
+  auto fix = MakeChain(Fix64(2), ToFix(In().positive), [](Fix64 x, Fix64 y) { return Fix64::Sqrt(x + y); });
+  auto reference = MakeChain(2.0, In().positive, [](double x, double y) { return std::sqrt(x + y); });
+  BenchRatios::PairedRatio(s, fix, reference, 16);
 }
 void SinChain_Libm(benchmark::State& s) {
   Chain(s, 0.5, In().angle, [](double x, double y) { return std::sin(x + y); });
@@ -163,6 +205,8 @@ BENCHMARK(DivChain_Double);
 BENCHMARK(DivChain_Fix64);
 BENCHMARK(SqrtChain_Libm)->Apply(BenchRatios::Repeated);
 BENCHMARK(SqrtChain_Fix64)->Apply(BenchRatios::Repeated);
+BENCHMARK(Pair_MulChain);
+BENCHMARK(Pair_SqrtChain);
 BENCHMARK(SinChain_Libm);
 BENCHMARK(SinChain_Fix64);
 
@@ -190,6 +234,15 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("chained bare 128-bit product's bits 32..95 / double product", "MulChain_Truncated",
                       "MulChain_Double");
   reporter.PrintRatio("chained Q32.32 root / libm", "SqrtChain_Fix64", "SqrtChain_Libm");
+  std::printf("\nRatios of this run, paired in alternating blocks (median of the pairs):\n");
+  auto paired = [&](const char* label, const char* name) {
+    auto it = reporter.counters.find(name);
+    if (it != reporter.counters.end() && it->second.count("ratio"))
+      std::printf("  %-58s %6.2fx\n", label, it->second.at("ratio"));
+  };
+  paired("chained Q32.32 product / double product", "Pair_MulChain");
+  paired("chained bare 128-bit product's bits 32..95 / double product", "Pair_MulChain_Truncated");
+  paired("chained Q32.32 root / libm", "Pair_SqrtChain");
   benchmark::Shutdown();
   return 0;
 }

@@ -7,7 +7,9 @@
 // only what a cycle of this API must do beyond raw protobuf (one envelope fetched
 // and recycled, the head, the envelope's copy of a received frame, the firing),
 // without the envelope's code.
-// Each cycle reports its heap allocations per iteration after warm-up.
+// Each cycle reports its heap allocations per iteration after warm-up. The ratios
+// to raw protobuf are printed twice: of the medians of the repeated benchmarks, and
+// from each cycle paired with raw protobuf in alternating blocks of one benchmark.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 
 #include "bench/common/AllocCounter.h"
 #include "bench/common/MedianRatios.h"
+#include "bench/common/PairedRatio.h"
 #include "framework/EventMsgPool.h"
 #include "protocol/Messages.h"
 #include "protocol/MsgBase.h"
@@ -45,48 +48,45 @@ void RunWithAllocCount(benchmark::State& state, Cycle&& cycle) {
       static_cast<double>(BenchAlloc::Count() - before) / static_cast<double>(state.iterations());
 }
 
-void BM_Send_CommandMsg(benchmark::State& state) {
-  RunWithAllocCount(state, [&](int i) {
+// The cycles, each one call per message, shared by the single benchmarks and the
+// paired ratios below.
+struct SendCommandCycle {
+  void operator()(int i) {
     auto [msg, body] = MsgBase::CreateMsgBase_InPlace<Command_Msg>(NetMsgEnum::Command_Msg);
     FillCommand(*body.mutable_m_cmd(), i);
     benchmark::DoNotOptimize(msg->SerializeView().data());
-  });
-}
+  }
+};
 
-// One fetch and one recycle of an envelope: the pool's share of every cycle above.
-void BM_Pool_FetchRecycle(benchmark::State& state) {
-  RunWithAllocCount(state, [&](int) { benchmark::DoNotOptimize(MsgBase::Create().get()); });
-}
-
-void BM_Raw_CommandMsg(benchmark::State& state) {
+struct RawCommandCycle {
   Command_Msg body;
   uint8_t frame[64];
-  RunWithAllocCount(state, [&](int i) {
+  void operator()(int i) {
     FillCommand(*body.mutable_m_cmd(), i);
     const int size = static_cast<int>(body.ByteSizeLong());
     body.SerializeToArray(frame, size);
     benchmark::DoNotOptimize(frame);
-  });
-}
+  }
+};
 
-void BM_Send_GetNextFrameReq(benchmark::State& state) {
-  RunWithAllocCount(state, [&](int i) {
+struct SendFrameRequestCycle {
+  void operator()(int i) {
     auto [msg, req] = MsgBase::CreateMsgBase_InPlace<GetNextFrame_Req>(NetMsgEnum::GetNextFrame_Req);
     req.set_m_curframeid(static_cast<uint32_t>(1000 + i));
     benchmark::DoNotOptimize(msg->SerializeView().data());
-  });
-}
+  }
+};
 
-void BM_Raw_GetNextFrameReq(benchmark::State& state) {
+struct RawFrameRequestCycle {
   GetNextFrame_Req req;
   uint8_t frame[16];
-  RunWithAllocCount(state, [&](int i) {
+  void operator()(int i) {
     req.set_m_curframeid(static_cast<uint32_t>(1000 + i));
     const int size = static_cast<int>(req.ByteSizeLong());
     req.SerializeToArray(frame, size);
     benchmark::DoNotOptimize(frame);
-  });
-}
+  }
+};
 
 // The floor of a send cycle: what it must do beyond raw protobuf whatever the
 // envelope's own code costs. One envelope is fetched and recycled (its body is
@@ -100,29 +100,29 @@ void EncodeWithHead(const google::protobuf::Message& body, uint32_t id, uint8_t*
   body.SerializeWithCachedSizesToArray(frame + MsgHead::Length);
 }
 
-void BM_Floor_CommandMsg(benchmark::State& state) {
+struct FloorCommandCycle {
   Command_Msg body;
   uint8_t frame[64];
-  RunWithAllocCount(state, [&](int i) {
+  void operator()(int i) {
     auto msg = MsgBase::Create();
     FillCommand(*body.mutable_m_cmd(), i);
     EncodeWithHead(body, ToId(NetMsgEnum::Command_Msg), frame);
     benchmark::DoNotOptimize(frame);
     benchmark::DoNotOptimize(msg.get());
-  });
-}
+  }
+};
 
-void BM_Floor_GetNextFrameReq(benchmark::State& state) {
+struct FloorFrameRequestCycle {
   GetNextFrame_Req req;
   uint8_t frame[16];
-  RunWithAllocCount(state, [&](int i) {
+  void operator()(int i) {
     auto msg = MsgBase::Create();
     req.set_m_curframeid(static_cast<uint32_t>(1000 + i));
     EncodeWithHead(req, ToId(NetMsgEnum::GetNextFrame_Req), frame);
     benchmark::DoNotOptimize(frame);
     benchmark::DoNotOptimize(msg.get());
-  });
-}
+  }
+};
 
 std::vector<uint8_t> FrameAnswerFrame(int commands) {
   GetNextFrame_Res res;
@@ -137,50 +137,113 @@ void OnFrameAnswer(MsgBase* msg, void*) {
   if (auto* res = msg->Body<GetNextFrame_Res>()) g_lastFrame = res->m_list_frame(0).frame_id();
 }
 
-void BM_Receive_GetNextFrameRes(benchmark::State& state) {
-  const auto bytes = FrameAnswerFrame(static_cast<int>(state.range(0)));
-  MsgMap map;
-  map.init();
-  EventMsgPool<MsgBase*, void*> listeners;
-  listeners.AddEvent(ToId(NetMsgEnum::GetNextFrame_Res), &OnFrameAnswer);
-  RunWithAllocCount(state, [&](int) {
+struct ReceiveCycle {
+  explicit ReceiveCycle(int commands) : bytes(FrameAnswerFrame(commands)) {
+    map.init();
+    listeners.AddEvent(ToId(NetMsgEnum::GetNextFrame_Res), &OnFrameAnswer);
+  }
+  void operator()(int) {
     auto msg = MsgBase::Create();
     if (!msg->CheckMsgHead(bytes)) return;
     if (MessageType type = map.GetMsgType(msg->MsgHead().m_msgid)) msg->Deserialize(type);
     listeners.FireEvent(msg->MsgHead().m_msgid, msg.get(), nullptr);
-  });
-  benchmark::DoNotOptimize(g_lastFrame);
-}
+  }
+  const std::vector<uint8_t> bytes;
+  MsgMap map;
+  EventMsgPool<MsgBase*, void*> listeners;
+};
 
-void BM_Raw_GetNextFrameRes(benchmark::State& state) {
-  const auto bytes = FrameAnswerFrame(static_cast<int>(state.range(0)));
-  GetNextFrame_Res res;
-  RunWithAllocCount(state, [&](int) {
+struct RawReceiveCycle {
+  explicit RawReceiveCycle(int commands) : bytes(FrameAnswerFrame(commands)) {}
+  void operator()(int) {
     res.ParseFromArray(bytes.data() + MsgHead::Length, static_cast<int>(bytes.size() - MsgHead::Length));
     g_lastFrame = res.m_list_frame(0).frame_id();
-  });
-  benchmark::DoNotOptimize(g_lastFrame);
-}
+  }
+  const std::vector<uint8_t> bytes;
+  GetNextFrame_Res res;
+};
 
 // The floor of a receive cycle: an envelope is fetched and recycled, takes its own
 // copy of the frame, reads the head, and the body is parsed into a reused record
 // and fired by id to a listener that reads it.
 void OnFrameAnswerRecord(GetNextFrame_Res* res, void*) { g_lastFrame = res->m_list_frame(0).frame_id(); }
 
-void BM_Floor_GetNextFrameRes(benchmark::State& state) {
-  const auto bytes = FrameAnswerFrame(static_cast<int>(state.range(0)));
-  GetNextFrame_Res res;
-  EventMsgPool<GetNextFrame_Res*, void*> listeners;
-  listeners.AddEvent(ToId(NetMsgEnum::GetNextFrame_Res), &OnFrameAnswerRecord);
-  RunWithAllocCount(state, [&](int) {
+struct FloorReceiveCycle {
+  explicit FloorReceiveCycle(int commands) : bytes(FrameAnswerFrame(commands)) {
+    listeners.AddEvent(ToId(NetMsgEnum::GetNextFrame_Res), &OnFrameAnswerRecord);
+  }
+  void operator()(int) {
     auto msg = MsgBase::Create();
     msg->Stream().Write(bytes);
     MsgHead head;
     head.ReadFrom(msg->Stream().Bytes().data());
     res.ParseFromArray(msg->Stream().Bytes().data() + MsgHead::Length, static_cast<int>(head.m_lengh));
     listeners.FireEvent(head.m_msgid, &res, nullptr);
-  });
+  }
+  const std::vector<uint8_t> bytes;
+  GetNextFrame_Res res;
+  EventMsgPool<GetNextFrame_Res*, void*> listeners;
+};
+
+template <class Cycle, class... Args>
+void Single(benchmark::State& state, Args... args) {
+  Cycle cycle(args...);
+  RunWithAllocCount(state, cycle);
+}
+
+void BM_Send_CommandMsg(benchmark::State& state) { Single<SendCommandCycle>(state); }
+
+// One fetch and one recycle of an envelope: the pool's share of every cycle above.
+void BM_Pool_FetchRecycle(benchmark::State& state) {
+  RunWithAllocCount(state, [&](int) { benchmark::DoNotOptimize(MsgBase::Create().get()); });
+}
+
+void BM_Raw_CommandMsg(benchmark::State& state) { Single<RawCommandCycle>(state); }
+void BM_Send_GetNextFrameReq(benchmark::State& state) { Single<SendFrameRequestCycle>(state); }
+void BM_Raw_GetNextFrameReq(benchmark::State& state) { Single<RawFrameRequestCycle>(state); }
+void BM_Floor_CommandMsg(benchmark::State& state) { Single<FloorCommandCycle>(state); }
+void BM_Floor_GetNextFrameReq(benchmark::State& state) { Single<FloorFrameRequestCycle>(state); }
+void BM_Receive_GetNextFrameRes(benchmark::State& state) {
+  Single<ReceiveCycle>(state, static_cast<int>(state.range(0)));
   benchmark::DoNotOptimize(g_lastFrame);
+}
+void BM_Raw_GetNextFrameRes(benchmark::State& state) {
+  Single<RawReceiveCycle>(state, static_cast<int>(state.range(0)));
+  benchmark::DoNotOptimize(g_lastFrame);
+}
+void BM_Floor_GetNextFrameRes(benchmark::State& state) {
+  Single<FloorReceiveCycle>(state, static_cast<int>(state.range(0)));
+  benchmark::DoNotOptimize(g_lastFrame);
+}
+
+// The same cycles paired with raw protobuf in alternating blocks (PairedRatio.h):
+// the ratio within one benchmark, less exposed to the machine's drift.
+template <class Cycle, class Raw>
+void Paired(benchmark::State& state) {
+  Cycle cycle;
+  Raw raw;
+  BenchRatios::PairedRatio(state, cycle, raw);
+}
+template <class Cycle, class Raw>
+void PairedReceive(benchmark::State& state) {
+  Cycle cycle(static_cast<int>(state.range(0)));
+  Raw raw(static_cast<int>(state.range(0)));
+  BenchRatios::PairedRatio(state, cycle, raw);
+  benchmark::DoNotOptimize(g_lastFrame);
+}
+void BM_Pair_Send_CommandMsg(benchmark::State& state) { Paired<SendCommandCycle, RawCommandCycle>(state); }
+void BM_Pair_Floor_CommandMsg(benchmark::State& state) { Paired<FloorCommandCycle, RawCommandCycle>(state); }
+void BM_Pair_Send_GetNextFrameReq(benchmark::State& state) {
+  Paired<SendFrameRequestCycle, RawFrameRequestCycle>(state);
+}
+void BM_Pair_Floor_GetNextFrameReq(benchmark::State& state) {
+  Paired<FloorFrameRequestCycle, RawFrameRequestCycle>(state);
+}
+void BM_Pair_Receive_GetNextFrameRes(benchmark::State& state) {
+  PairedReceive<ReceiveCycle, RawReceiveCycle>(state);
+}
+void BM_Pair_Floor_GetNextFrameRes(benchmark::State& state) {
+  PairedReceive<FloorReceiveCycle, RawReceiveCycle>(state);
 }
 
 // A full recording: 9,000 frames, each with two touch commands.
@@ -237,6 +300,12 @@ BENCHMARK(BM_Floor_GetNextFrameReq)->Apply(BenchRatios::Repeated);
 BENCHMARK(BM_Receive_GetNextFrameRes)->Arg(1)->Arg(4)->Apply(BenchRatios::Repeated);
 BENCHMARK(BM_Raw_GetNextFrameRes)->Arg(1)->Arg(4)->Apply(BenchRatios::Repeated);
 BENCHMARK(BM_Floor_GetNextFrameRes)->Arg(1)->Arg(4)->Apply(BenchRatios::Repeated);
+BENCHMARK(BM_Pair_Send_CommandMsg);
+BENCHMARK(BM_Pair_Floor_CommandMsg);
+BENCHMARK(BM_Pair_Send_GetNextFrameReq);
+BENCHMARK(BM_Pair_Floor_GetNextFrameReq);
+BENCHMARK(BM_Pair_Receive_GetNextFrameRes)->Arg(1)->Arg(4);
+BENCHMARK(BM_Pair_Floor_GetNextFrameRes)->Arg(1)->Arg(4);
 BENCHMARK(BM_ReplayData_Encode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayData_Decode)->Unit(benchmark::kMillisecond);
 
@@ -256,6 +325,22 @@ int main(int argc, char** argv) {
                         std::string("BM_Receive_GetNextFrameRes/") + n, raw);
     reporter.PrintRatio(std::string("floor of receive, ") + n + " command(s) / raw protobuf",
                         std::string("BM_Floor_GetNextFrameRes/") + n, raw);
+  }
+  std::printf("\nRatios of this run, paired in alternating blocks (median of the pairs):\n");
+  auto paired = [&](const std::string& label, const std::string& name) {
+    auto it = reporter.counters.find(name);
+    if (it == reporter.counters.end() || !it->second.count("ratio")) return;
+    std::printf("  %-58s %6.2fx\n", label.c_str(), it->second.at("ratio"));
+  };
+  for (const char* cycle : {"CommandMsg", "GetNextFrameReq"}) {
+    paired(std::string("send ") + cycle + " / raw protobuf", std::string("BM_Pair_Send_") + cycle);
+    paired(std::string("floor of send ") + cycle + " / raw protobuf", std::string("BM_Pair_Floor_") + cycle);
+  }
+  for (const char* n : {"1", "4"}) {
+    paired(std::string("receive GetNextFrame_Res, ") + n + " command(s) / raw protobuf",
+           std::string("BM_Pair_Receive_GetNextFrameRes/") + n);
+    paired(std::string("floor of receive, ") + n + " command(s) / raw protobuf",
+           std::string("BM_Pair_Floor_GetNextFrameRes/") + n);
   }
   benchmark::Shutdown();
   return 0;

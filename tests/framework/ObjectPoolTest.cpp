@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "framework/ReferencePool.h"
@@ -49,6 +50,35 @@ TEST(CObjectPool, KeepsValuesOfRecycledObjects) {
   x.reset();
   EXPECT_EQ(pool.Validate(), "");
   EXPECT_EQ(pool.Fetch<Item>()->value, 42);
+}
+
+// A thread that uses two pools of one class keeps their objects apart, and a pool
+// made after another one went starts empty.
+TEST(CObjectPool, PoolsOfOneClassKeepTheirOwnObjects) {
+  Pool a(16), b(16);
+  std::set<Item*> fromA, fromB;
+  for (int round = 0; round < 3; ++round) {
+    auto x = a.Fetch<Item>();
+    auto y = b.Fetch<Item>();
+    fromA.insert(x.get());
+    fromB.insert(y.get());
+  }
+  EXPECT_EQ(fromA.size(), 1u);  // each pool hands out its one object again
+  EXPECT_EQ(fromB.size(), 1u);
+  EXPECT_NE(*fromA.begin(), *fromB.begin());
+  EXPECT_EQ(a.GetPoolCount<Item>(), 1);
+  EXPECT_EQ(b.GetPoolCount<Item>(), 1);
+  EXPECT_EQ(a.Validate(), "");
+  EXPECT_EQ(b.Validate(), "");
+
+  auto gone = std::make_unique<Pool>(16);
+  gone->Fetch<Item>().reset();
+  gone.reset();
+  auto next = std::make_unique<Pool>(16);
+  EXPECT_EQ(next->GetPoolCount<Item>(), 0);
+  next->Fetch<Item>().reset();
+  EXPECT_EQ(next->GetPoolCount<Item>(), 1);
+  EXPECT_EQ(next->Validate(), "");
 }
 
 TEST(CObjectPool, KeepsAtMostCapacityPlusOneFreeObjects) {
