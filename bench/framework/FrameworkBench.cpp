@@ -2,7 +2,8 @@
 // against direct calls (and against calling the same delegates in a loop), pooled fetch and recycle against new and delete, a node
 // tree update against a vector of the same virtual calls, and the heap allocations
 // each steady state makes ("allocs" per iteration). The ratios are printed at the
-// end, from this one run: of medians of repetitions for the event firing.
+// end, from this one run: of medians of repetitions for the event firing, and of
+// the firing paired with direct calls in alternating blocks of one benchmark.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "bench/common/AllocCounter.h"
 #include "bench/common/MedianRatios.h"
+#include "bench/common/PairedRatio.h"
 #include "framework/CNodeBehaviour.h"
 #include "framework/CObjectPool.h"
 #include "framework/EventMsgPool.h"
@@ -39,14 +41,19 @@ void SetAllocs(benchmark::State& state, long long before) {
       static_cast<double>(BenchAlloc::Count() - before) / static_cast<double>(state.iterations()));
 }
 
+// Every listener under id 502, the first also under 31 other ids.
+void Subscribe(Pool& pool, std::vector<Listener>& listeners) {
+  for (auto& l : listeners) pool.AddEvent(502, Pool::Action::Bind<&Listener::OnMsg>(&l));
+  for (uint32_t other = 1; other < 32; ++other) pool.AddEvent(other, Pool::Action::Bind<&Listener::OnMsg>(&listeners[0]));
+}
+
 void BM_EventMsgPool_Fire(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<Listener> listeners(static_cast<size_t>(n));
   // On the heap, as the pools of the links and windows are.
   const auto owned = std::make_unique<Pool>();
   Pool& pool = *owned;
-  for (auto& l : listeners) pool.AddEvent(502, Pool::Action::Bind<&Listener::OnMsg>(&l));
-  for (uint32_t other = 1; other < 32; ++other) pool.AddEvent(other, Pool::Action::Bind<&Listener::OnMsg>(&listeners[0]));
+  Subscribe(pool, listeners);
   Sender sender{1};
   pool.FireEvent(502, &sender, nullptr);
   const long long before = BenchAlloc::Count();
@@ -72,6 +79,38 @@ void BM_DirectCalls(benchmark::State& state) {
   SetAllocs(state, before);
 }
 BENCHMARK(BM_DirectCalls)->Arg(1)->Arg(4)->Arg(16)->Apply(BenchRatios::Repeated);
+
+// The two side by side in alternating blocks of one benchmark (PairedRatio.h).
+struct FireCycle {
+  explicit FireCycle(int n) : listeners(static_cast<size_t>(n)), owned(std::make_unique<Pool>()) {
+    Subscribe(*owned, listeners);
+  }
+  void operator()(int) {
+    owned->FireEvent(502, &sender, nullptr);
+    benchmark::ClobberMemory();
+  }
+  std::vector<Listener> listeners;
+  std::unique_ptr<Pool> owned;
+  Sender sender{1};
+};
+struct DirectCycle {
+  explicit DirectCycle(int n) : listeners(static_cast<size_t>(n)) {
+    for (auto& l : listeners) targets.push_back(&l);
+  }
+  void operator()(int) {
+    for (Listener* l : targets) l->OnMsg(&sender, nullptr);
+    benchmark::ClobberMemory();
+  }
+  std::vector<Listener> listeners;
+  std::vector<Listener*> targets;
+  Sender sender{1};
+};
+void BM_Pair_EventMsgPool_Fire(benchmark::State& state) {
+  FireCycle fire(static_cast<int>(state.range(0)));
+  DirectCycle direct(static_cast<int>(state.range(0)));
+  BenchRatios::PairedRatio(state, fire, direct, 4096);
+}
+BENCHMARK(BM_Pair_EventMsgPool_Fire)->Arg(1)->Arg(4)->Arg(16);
 
 // The same listeners called through their delegates, without the pool.
 void BM_DelegateLoop(benchmark::State& state) {
@@ -189,6 +228,12 @@ int main(int argc, char** argv) {
     const std::string label = std::string("EventMsgPool fire / direct calls, ") + n + " listeners";
     reporter.PrintRatio(label.c_str(), std::string("BM_EventMsgPool_Fire/") + n,
                std::string("BM_DirectCalls/") + n);
+  }
+  for (const char* n : {"1", "4", "16"}) {
+    const auto it = reporter.counters.find(std::string("BM_Pair_EventMsgPool_Fire/") + n);
+    if (it == reporter.counters.end() || !it->second.count("ratio")) continue;
+    const std::string label = std::string("EventMsgPool fire / direct calls, ") + n + " listeners, paired";
+    std::printf("  %-58s %6.2fx\n", label.c_str(), it->second.at("ratio"));
   }
   for (const char* n : {"1", "4", "16"}) {
     const std::string label = std::string("EventMsgPool fire / loop over its delegates, ") + n + " listeners";
