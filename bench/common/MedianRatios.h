@@ -57,6 +57,13 @@ class Reporter : public benchmark::ConsoleReporter {
     std::printf("  %-58s %6.2fx\n", label.c_str(), ia->second / ib->second);
   }
 
+  // Prints the "ratio" counter of a paired benchmark (PairedRatio.h) when it ran.
+  void PrintPaired(const std::string& label, const std::string& name) const {
+    auto it = counters.find(name);
+    if (it == counters.end() || !it->second.count("ratio")) return;
+    std::printf("  %-58s %6.2fx\n", label.c_str(), it->second.at("ratio"));
+  }
+
   std::map<std::string, double> times;
   std::map<std::string, std::map<std::string, double>> counters;
 

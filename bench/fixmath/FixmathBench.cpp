@@ -235,14 +235,9 @@ int main(int argc, char** argv) {
                       "MulChain_Double");
   reporter.PrintRatio("chained Q32.32 root / libm", "SqrtChain_Fix64", "SqrtChain_Libm");
   std::printf("\nRatios of this run, paired in alternating blocks (median of the pairs):\n");
-  auto paired = [&](const char* label, const char* name) {
-    auto it = reporter.counters.find(name);
-    if (it != reporter.counters.end() && it->second.count("ratio"))
-      std::printf("  %-58s %6.2fx\n", label, it->second.at("ratio"));
-  };
-  paired("chained Q32.32 product / double product", "Pair_MulChain");
-  paired("chained bare 128-bit product's bits 32..95 / double product", "Pair_MulChain_Truncated");
-  paired("chained Q32.32 root / libm", "Pair_SqrtChain");
+  reporter.PrintPaired("chained Q32.32 product / double product", "Pair_MulChain");
+  reporter.PrintPaired("chained bare 128-bit product's bits 32..95 / double product", "Pair_MulChain_Truncated");
+  reporter.PrintPaired("chained Q32.32 root / libm", "Pair_SqrtChain");
   benchmark::Shutdown();
   return 0;
 }

@@ -229,12 +229,9 @@ int main(int argc, char** argv) {
     reporter.PrintRatio(label.c_str(), std::string("BM_EventMsgPool_Fire/") + n,
                std::string("BM_DirectCalls/") + n);
   }
-  for (const char* n : {"1", "4", "16"}) {
-    const auto it = reporter.counters.find(std::string("BM_Pair_EventMsgPool_Fire/") + n);
-    if (it == reporter.counters.end() || !it->second.count("ratio")) continue;
-    const std::string label = std::string("EventMsgPool fire / direct calls, ") + n + " listeners, paired";
-    std::printf("  %-58s %6.2fx\n", label.c_str(), it->second.at("ratio"));
-  }
+  for (const char* n : {"1", "4", "16"})
+    reporter.PrintPaired(std::string("EventMsgPool fire / direct calls, ") + n + " listeners, paired",
+                         std::string("BM_Pair_EventMsgPool_Fire/") + n);
   for (const char* n : {"1", "4", "16"}) {
     const std::string label = std::string("EventMsgPool fire / loop over its delegates, ") + n + " listeners";
     reporter.PrintRatio(label.c_str(), std::string("BM_EventMsgPool_Fire/") + n,

@@ -218,16 +218,10 @@ void BM_Floor_GetNextFrameRes(benchmark::State& state) {
 
 // The same cycles paired with raw protobuf in alternating blocks (PairedRatio.h):
 // the ratio within one benchmark, less exposed to the machine's drift.
-template <class Cycle, class Raw>
-void Paired(benchmark::State& state) {
-  Cycle cycle;
-  Raw raw;
-  BenchRatios::PairedRatio(state, cycle, raw);
-}
-template <class Cycle, class Raw>
-void PairedReceive(benchmark::State& state) {
-  Cycle cycle(static_cast<int>(state.range(0)));
-  Raw raw(static_cast<int>(state.range(0)));
+template <class Cycle, class Raw, class... Args>
+void Paired(benchmark::State& state, Args... args) {
+  Cycle cycle(args...);
+  Raw raw(args...);
   BenchRatios::PairedRatio(state, cycle, raw);
   benchmark::DoNotOptimize(g_lastFrame);
 }
@@ -240,10 +234,10 @@ void BM_Pair_Floor_GetNextFrameReq(benchmark::State& state) {
   Paired<FloorFrameRequestCycle, RawFrameRequestCycle>(state);
 }
 void BM_Pair_Receive_GetNextFrameRes(benchmark::State& state) {
-  PairedReceive<ReceiveCycle, RawReceiveCycle>(state);
+  Paired<ReceiveCycle, RawReceiveCycle>(state, static_cast<int>(state.range(0)));
 }
 void BM_Pair_Floor_GetNextFrameRes(benchmark::State& state) {
-  PairedReceive<FloorReceiveCycle, RawReceiveCycle>(state);
+  Paired<FloorReceiveCycle, RawReceiveCycle>(state, static_cast<int>(state.range(0)));
 }
 
 // A full recording: 9,000 frames, each with two touch commands.
@@ -327,20 +321,16 @@ int main(int argc, char** argv) {
                         std::string("BM_Floor_GetNextFrameRes/") + n, raw);
   }
   std::printf("\nRatios of this run, paired in alternating blocks (median of the pairs):\n");
-  auto paired = [&](const std::string& label, const std::string& name) {
-    auto it = reporter.counters.find(name);
-    if (it == reporter.counters.end() || !it->second.count("ratio")) return;
-    std::printf("  %-58s %6.2fx\n", label.c_str(), it->second.at("ratio"));
-  };
   for (const char* cycle : {"CommandMsg", "GetNextFrameReq"}) {
-    paired(std::string("send ") + cycle + " / raw protobuf", std::string("BM_Pair_Send_") + cycle);
-    paired(std::string("floor of send ") + cycle + " / raw protobuf", std::string("BM_Pair_Floor_") + cycle);
+    reporter.PrintPaired(std::string("send ") + cycle + " / raw protobuf", std::string("BM_Pair_Send_") + cycle);
+    reporter.PrintPaired(std::string("floor of send ") + cycle + " / raw protobuf",
+                         std::string("BM_Pair_Floor_") + cycle);
   }
   for (const char* n : {"1", "4"}) {
-    paired(std::string("receive GetNextFrame_Res, ") + n + " command(s) / raw protobuf",
-           std::string("BM_Pair_Receive_GetNextFrameRes/") + n);
-    paired(std::string("floor of receive, ") + n + " command(s) / raw protobuf",
-           std::string("BM_Pair_Floor_GetNextFrameRes/") + n);
+    reporter.PrintPaired(std::string("receive GetNextFrame_Res, ") + n + " command(s) / raw protobuf",
+                         std::string("BM_Pair_Receive_GetNextFrameRes/") + n);
+    reporter.PrintPaired(std::string("floor of receive, ") + n + " command(s) / raw protobuf",
+                         std::string("BM_Pair_Floor_GetNextFrameRes/") + n);
   }
   benchmark::Shutdown();
   return 0;
